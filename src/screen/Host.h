@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ads/AdsManager.h"
+#include "appearance/ThemeManager.h"
+#include "content/NPCGenerator.h"
+#include "generation/Generator.h"
+#include "generation/NavigationManager.h"
+#include "screen/Color.h"
+#include "screen/FaultLog.h"
+
+namespace muse {
+
+class AdvertisingPackage;
+class DebugLog;
+class Localisation;
+class RandomSource;
+class Scene;
+
+// What the platform lends the core for the whole run; any of it may be missing.
+struct HostServices {
+  Scene* scene = nullptr;
+  RandomSource* random = nullptr;
+  DebugLog* log = nullptr;
+  Localisation* localisation = nullptr;
+  AdvertisingPackage* advertising = nullptr;
+};
+
+// The screen's colours, by theme index: red, blue, green.
+struct ThemePalette {
+  std::vector<Color> main;
+  std::vector<Color> glow;
+};
+
+struct AdSettings {
+  std::string applicationId;
+  std::string bannerUnitId;
+};
+
+// Creates the five components, wires them to each other and to the screen's
+// objects by name, and runs the creation phase, then the start-up phase.
+class Host {
+ public:
+  Host(HostServices services, ThemePalette palette, AdSettings adSettings);
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  void Run();
+
+  // The screen binds its controls to these.
+  NPCGenerator store;
+  ::muse::Generator generator;
+  ::muse::NavigationManager navigation;
+  ThemeManager themes;
+  AdsManager ads;
+
+ private:
+  void Wire();
+  void RunCreation();
+  void RunStartUp();
+
+  HostServices services_;
+  FaultLog faults_;
+};
+
+}  // namespace muse

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+// The names and tags by which the core finds the screen's objects.
+namespace muse::names {
+
+inline constexpr std::string_view kGenerator = "Generator";
+
+inline constexpr std::string_view kNPCname = "NPCname";
+inline constexpr std::string_view kAlignment = "alignment";
+inline constexpr std::string_view kGoal = "goal";
+inline constexpr std::string_view kHow = "how";
+inline constexpr std::string_view kParticularity = "particularity";
+inline constexpr std::string_view kMagical = "magical";
+inline constexpr std::string_view kPlace = "place";
+
+inline constexpr std::string_view kNPCPanel = "NPCPanel";
+inline constexpr std::string_view kMagicalPanel = "MagicalPanel";
+inline constexpr std::string_view kPlacePanel = "PlacePanel";
+
+inline constexpr std::string_view kFrenchFlag = "french_flag";
+inline constexpr std::string_view kEnglishFlag = "english_flag";
+inline constexpr std::string_view kRotator = "Rotator";
+
+inline constexpr std::string_view kGlowTag = "glow";
+inline constexpr std::string_view kThemedTag = "themed";
+
+inline constexpr std::string_view kGlowTrigger = "glow";
+inline constexpr std::string_view kRotationTrigger = "rotation";
+
+inline constexpr std::string_view kEnglish = "English";
+inline constexpr std::string_view kFrench = "French";
+
+}  // namespace muse::names
