@@ -39,7 +39,8 @@ class AdvertisingPackage {
   virtual void Initialise(std::string_view applicationId) = 0;
   // The anchored adaptive size of a banner spanning the full width of the screen.
   virtual BannerSize AnchoredAdaptiveSize(Orientation orientation) = 0;
-  // A banner for `unitId` of `size` anchored at `position`; nullptr when the package cannot make one.
+  // A banner for `unitId` of `size` anchored at `position`; nullptr when the package cannot make
+  // one.
   virtual std::unique_ptr<Banner> CreateBanner(std::string_view unitId, BannerSize size,
                                                BannerPosition position) = 0;
   virtual AdRequest BuildRequest() = 0;

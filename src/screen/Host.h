@@ -47,7 +47,11 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
+  // Wire, then the creation phase, then the start-up phase.
   void Run();
+  void Wire();
+  void RunCreation();
+  void RunStartUp();
 
   // The screen binds its controls to these.
   NPCGenerator store;
@@ -57,10 +61,6 @@ class Host {
   AdsManager ads;
 
  private:
-  void Wire();
-  void RunCreation();
-  void RunStartUp();
-
   HostServices services_;
   FaultLog faults_;
 };

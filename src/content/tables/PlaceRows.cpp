@@ -1,0 +1,73 @@
+#include "content/tables/Rows.h"
+
+namespace muse::tables {
+namespace {
+
+constexpr BilingualRow kPlaces[] = {
+    {"Une forêt sans bruit", "A soundless forest"},
+    {"Une falaise escarpée", "A steep cliff"},
+    {"Une rivière agite", "A turbulent river"},
+    {"Une rivière sombre", "A dark river"},
+    {"Un lac de sang", "A bloody lake"},
+    {"Une colline venteuse", "A windy hill"},
+    {"Une grotte humide", "A wet cave"},
+    {"Une grotte maléfique", "An evil cave "},
+    {"Une montagne enneigée", "A snowy mountain"},
+    {"Une caverne habitée", "An inhabited cave"},
+    {"Des plaines arrides", "Arid plains"},
+    {"Un marécage empoisonné", "A poisonous swamp"},
+    {"Une maison abandonnée", "An abandoned house"},
+    {"Un manoir abandonné", "An abandoned manor"},
+    {"Un terrier gigantesque", "A huge burrow"},
+    {"Un nid de monstres", "A monster nest"},
+    {"Une cathédrale légendaire", "A legendary cathedral"},
+    {"L'église d'un dieu disparu", "The church of a forgotten god"},
+    {"Une pierre runique", "A runic stone"},
+    {"Un labyrinthe", "A labyrinth"},
+    {"Des sables mouvants", "Shifting sands"},
+    {"Un pont de singe", "A monkey bridge"},
+    {"Un gouffre", "An abyss"},
+    {"Un trou habité", "An inhabited hole"},
+    {"Un squelette de dragon", "A drake skeletton"},
+    {"Un marécage brumeux", "A foggy swamp"},
+    {"Un village brûlé", "A burnt village"},
+    {"Les vestiges d'une ancienne ville", "Remains of an ancient city"},
+    {"Une bibliothèque secrète", "A secret library"},
+    {"Une tour des mages", "A wizard's tower"},
+    {"Une ferme mystérieuse", "A mysterious farm"},
+    {"Un barrage routier", "A roadblock"},
+    {"Un port marchand", "A merchant port"},
+    {"Une cité disparue", "A disappeared city"},
+    {"Une entrée souterraine", "An underground entry"},
+    {"Une immense construction de bois", "A huge wooden structure"},
+    {"Des escaliers vers les profondeurs", "Stairs to depths"},
+    {"Un lac gelé", "A frozen lake"},
+    {"Une clairière obscure", "A dark clearing"},
+    {"Un chemin escarpé", "A steep path"},
+    {"Un rocher gigantesque", "A huge rock"},
+    {"Un monolithe", "A monolith"},
+    {"Un cercle runique", "A runic circle"},
+    {"Une illusion", "An illusion"},
+    {"Un oasis", "A green oasis"},
+    {"Une dune de sable", "A sand dune"},
+    {"Un cimetière", "A graveyard"},
+    {"Une tour abandonnée", "An abandoned tower"},
+    {"Un bâteau échoué", "A grounded vessel"},
+    {"Les traces d'une bataille récente", "Marks of a recent fight"},
+    {"Le château d'un Duc", "A Duke castle"},
+    {"Une scierie", "A sawmill"},
+    {"Une brasserie", "A brewery"},
+    {"Une pente glissante", "A slippery slope"},
+    {"Des champs de culture", "Farmer's fields"},
+    {"Un canyon", "A canyon"},
+    {"Un camp militaire", "A military camp"},
+    {"Une source magique", "A magical spring"},
+    {"Le lieu d'un rituel récent", "The place of a recent ritual"},
+    {"Un lieu de sacrifice", "A sacrifical place"},
+};
+
+}  // namespace
+
+std::span<const BilingualRow> PlaceRows() { return kPlaces; }
+
+}  // namespace muse::tables

@@ -1,0 +1,92 @@
+#include "screen/Host.h"
+
+#include <utility>
+
+#include "screen/Scene.h"
+#include "screen/ScreenNames.h"
+#include "screen/ScreenObject.h"
+
+namespace muse {
+namespace {
+
+ScreenObject* Find(Scene* scene, std::string_view name) {
+  return scene != nullptr ? scene->FindByName(name) : nullptr;
+}
+
+TextLabel* LabelOf(Scene* scene, std::string_view name) {
+  ScreenObject* object = Find(scene, name);
+  return object != nullptr ? object->Label() : nullptr;
+}
+
+}  // namespace
+
+Host::Host(HostServices services, ThemePalette palette, AdSettings adSettings)
+    : services_(services), faults_(services.log) {
+  themes.ColorList = std::move(palette.main);
+  themes.GlowColorList = std::move(palette.glow);
+  ads.applicationId = std::move(adSettings.applicationId);
+  ads.bannerUnitId = std::move(adSettings.bannerUnitId);
+}
+
+void Host::Run() {
+  Wire();
+  RunCreation();
+  RunStartUp();
+}
+
+// A name the screen lacks leaves its reference empty; the component that needs it
+// reports the fault when it is used.
+void Host::Wire() {
+  Scene* scene = services_.scene;
+  if (scene == nullptr) faults_.Report("the host has no scene: nothing can be shown");
+
+  store.Generator = &generator;
+  store.french_flag = Find(scene, names::kFrenchFlag);
+  store.english_flag = Find(scene, names::kEnglishFlag);
+  ScreenObject* rotator = Find(scene, names::kRotator);
+  store.Rotator = rotator != nullptr ? rotator->Animator() : nullptr;
+  store.localisation = services_.localisation;
+  store.faults = &faults_;
+
+  generator.NavigationManager = &navigation;
+  generator.NPCGenerator = &store;
+  generator.NPCname = LabelOf(scene, names::kNPCname);
+  generator.alignment = LabelOf(scene, names::kAlignment);
+  generator.goal = LabelOf(scene, names::kGoal);
+  generator.how = LabelOf(scene, names::kHow);
+  generator.particularity = LabelOf(scene, names::kParticularity);
+  generator.magical = LabelOf(scene, names::kMagical);
+  generator.place = LabelOf(scene, names::kPlace);
+  generator.random = services_.random;
+  generator.faults = &faults_;
+  if (ScreenObject* holder = Find(scene, names::kGenerator)) holder->AttachGenerator(generator);
+
+  navigation.NPCPanel = Find(scene, names::kNPCPanel);
+  navigation.MagicalPanel = Find(scene, names::kMagicalPanel);
+  navigation.PlacePanel = Find(scene, names::kPlacePanel);
+  navigation.scene = scene;
+  navigation.log = services_.log;
+  navigation.faults = &faults_;
+
+  themes.Generator = &generator;
+  themes.faults = &faults_;
+
+  ads.package = services_.advertising;
+  ads.log = services_.log;
+  ads.faults = &faults_;
+}
+
+void Host::RunCreation() {
+  if (services_.scene == nullptr) return;
+  generator.OnCreate(*services_.scene);
+  themes.OnCreate(*services_.scene);
+}
+
+// The store fills its tables before the navigation's first draw needs them.
+void Host::RunStartUp() {
+  store.OnStart();
+  navigation.OnStart();
+  ads.OnStart();
+}
+
+}  // namespace muse

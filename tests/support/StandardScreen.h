@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "MemoryScreen.h"
+#include "screen/Host.h"
+
+namespace muse::testing {
+
+// A screen with every object the core looks for, as the app lays it out:
+// seven labels, three panels, two flags, the rotator, the generator's holder,
+// two glow images and two themed images.
+struct StandardScreen {
+  StandardScreen();
+
+  // A host wired to this screen; `Run()` is left to the test.
+  std::unique_ptr<Host> MakeHost();
+
+  MemoryObject& Object(std::string_view name) { return *scene.Get(name); }
+
+  MemoryScene scene;
+  ScriptedRandom random;
+  MemoryLog log;
+  MemoryLocalisation localisation;
+  MemoryAdvertising advertising;
+  ThemePalette palette;
+};
+
+}  // namespace muse::testing
