@@ -21,3 +21,5 @@ QT_PACKAGES=(qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tool
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes)
 TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth)
+BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks, runs every stage and prints one markdown table of the figures.
+# Each stage leaves its results in build/bench/results; bench/table.mjs turns them into rows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+command -v npm >/dev/null || install_missing npm
+
+REPETITIONS=7
+RESULTS=build/bench/results
+CORE=build/bench/bench/core
+
+# Google Benchmark: time and heap allocations per operation, medians over the repetitions.
+core_stage() {
+  "$CORE/muse_core_bench" --benchmark_repetitions="$REPETITIONS" \
+    --benchmark_report_aggregates_only=true --benchmark_min_time=0.2 \
+    --benchmark_out="$RESULTS/core.json" --benchmark_out_format=json >/dev/null 2>"$RESULTS/core.log"
+}
+
+# Instructions of SHORT and of LONG operations under callgrind; the difference over LONG - SHORT
+# holds the operations alone, without the process start and the core's start-up.
+instruction_stage() {
+  local short=100 long=1100 runs=3
+  local operations=(floor generate_all generate_npc generate_magical generate_place
+    actualize_text switch_language startup_fill)
+  local work="$RESULTS/callgrind"
+  mkdir -p "$work"
+  for operation in "${operations[@]}"; do
+    for run in $(seq "$runs"); do
+      for n in "$short" "$long"; do echo "$operation $n $run"; done
+    done
+  done | WORK="$work" CORE="$CORE" xargs -P "$(nproc)" -n 3 bash -c \
+    'valgrind --tool=callgrind --callgrind-out-file=/dev/null "$CORE/muse_core_driver" "$0" "$1" \
+       2>&1 | sed -n "s/.*Collected : //p" >"$WORK/$0.$1.$2"'
+  {
+    echo "{\"runs\": $runs, \"per_operation\": {"
+    local separator=""
+    for operation in "${operations[@]}"; do
+      local per_run=()
+      for run in $(seq "$runs"); do
+        per_run+=($((($(cat "$work/$operation.$long.$run") - $(cat "$work/$operation.$short.$run")) / (long - short))))
+      done
+      local median
+      median=$(printf '%s\n' "${per_run[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
+      echo "$separator\"$operation\": $median"
+      separator=","
+    done
+    echo "}}"
+  } >"$RESULTS/instructions.json"
+}
+
+# The peer, installed here only for this comparison, timed in the same run as the core.
+peer_stage() {
+  npm install --prefix bench/peer --no-audit --no-fund --silent
+  node bench/peer/peer.mjs "$REPETITIONS" 200 >"$RESULTS/peer.json"
+}
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" >/dev/null
+rm -rf "$RESULTS"
+mkdir -p "$RESULTS"
+
+for stage in core_stage instruction_stage peer_stage; do
+  echo "bench: $stage" >&2
+  "$stage"
+done
+
+node bench/table.mjs "$RESULTS" | tee "$RESULTS/table.md"
