@@ -1,0 +1,34 @@
+#include "adapters/QmlAnimator.h"
+
+#include <QMetaObject>
+
+namespace muse::app {
+namespace {
+
+// QML declares `fire(trigger: string)` as fire(QString) and an untyped one as fire(QVariant).
+QMetaMethod FireMethod(const QObject* object) {
+  const QMetaObject* meta = object->metaObject();
+  for (const char* signature : {"fire(QString)", "fire(QVariant)"}) {
+    const int index = meta->indexOfMethod(signature);
+    if (index >= 0) return meta->method(index);
+  }
+  return {};
+}
+
+}  // namespace
+
+QmlAnimator::QmlAnimator(QQuickItem* item) : item_(item), fire_(FireMethod(item)) {}
+
+bool QmlAnimator::CanFire(const QQuickItem* item) { return FireMethod(item).isValid(); }
+
+void QmlAnimator::Fire(std::string_view trigger) {
+  if (!item_ || !fire_.isValid()) return;
+  const QString name = QString::fromUtf8(trigger.data(), static_cast<qsizetype>(trigger.size()));
+  if (fire_.parameterType(0) == QMetaType::QString) {
+    fire_.invoke(item_, Q_ARG(QString, name));
+  } else {
+    fire_.invoke(item_, Q_ARG(QVariant, QVariant(name)));
+  }
+}
+
+}  // namespace muse::app

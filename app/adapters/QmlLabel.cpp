@@ -1,0 +1,10 @@
+#include "adapters/QmlLabel.h"
+
+namespace muse::app {
+
+void QmlLabel::SetText(std::string_view text) {
+  if (!item_) return;
+  item_->setProperty("text", QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+}  // namespace muse::app

@@ -1,0 +1,31 @@
+#include "ads/StandInAdvertising.h"
+
+#include <QQuickWindow>
+
+#include "ads/BannerSizeRule.h"
+#include "ads/StandInBanner.h"
+
+namespace muse::app {
+
+StandInAdvertising::StandInAdvertising(QQuickItem* slot) : slot_(slot) {}
+
+// Nothing to start: the stand-in has no account, so the identifier selects nothing.
+void StandInAdvertising::Initialise(std::string_view) {}
+
+// The app fills its window, which on a phone is the whole screen.
+BannerSize StandInAdvertising::AnchoredAdaptiveSize(Orientation orientation) {
+  const QQuickWindow* window = slot_ ? slot_->window() : nullptr;
+  const QSizeF screen = window != nullptr ? QSizeF(window->size()) : QSizeF();
+  return AnchoredAdaptiveBannerSize(screen, orientation);
+}
+
+// Every unit gets the same local creative.
+std::unique_ptr<Banner> StandInAdvertising::CreateBanner(std::string_view, BannerSize size,
+                                                         BannerPosition position) {
+  if (!slot_ || position != BannerPosition::Bottom) return nullptr;
+  return std::make_unique<StandInBanner>(slot_, size);
+}
+
+AdRequest StandInAdvertising::BuildRequest() { return {}; }
+
+}  // namespace muse::app

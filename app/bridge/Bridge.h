@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/QtDebugLog.h"
+#include "platform/QtRandomSource.h"
+#include "platform/TranslatorLocalisation.h"
+
+namespace muse {
+class Host;
+}
+
+namespace muse::app {
+
+class QmlScene;
+class StandInAdvertising;
+
+// What the QML screen knows of the core: it starts the core once the screen
+// exists and forwards each control to the operation bound to it.
+class Bridge : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit Bridge(QQmlEngine* engine);
+  ~Bridge() override;
+
+  static Bridge* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  // Wires the core to the items of `window` with the screen's theme colours
+  // (red, blue, green) and runs its creation and start-up; later calls do nothing.
+  Q_INVOKABLE void start(QQuickWindow* window, const QVariantList& mainColors,
+                         const QVariantList& glowColors);
+
+  Q_INVOKABLE void showNPCPanel();
+  Q_INVOKABLE void showMagicalPanel();
+  Q_INVOKABLE void showPlacePanel();
+  Q_INVOKABLE void generate();
+  Q_INVOKABLE void switchLanguage();
+  Q_INVOKABLE void red();
+  Q_INVOKABLE void blue();
+  Q_INVOKABLE void green();
+
+ private:
+  QtDebugLog log_;
+  QtRandomSource random_;
+  TranslatorLocalisation localisation_;
+  std::unique_ptr<QmlScene> scene_;
+  std::unique_ptr<StandInAdvertising> advertising_;
+  std::unique_ptr<Host> host_;
+};
+
+}  // namespace muse::app

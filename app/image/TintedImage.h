@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QStringList>
+#include <QUrl>
+
+namespace muse::app {
+
+// A picture drawn multiplied by its tint, alpha included.
+//
+// The multiplication is done once on the CPU whenever the tint, the source or
+// the size changes, rather than in a ShaderEffect: the offscreen platform that
+// the tests and the screenshot tool use renders with the software backend,
+// which draws no shaders, and a tint change is rare enough to be cheap.
+class TintedImage : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+  Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
+  // The screen's tags, such as "themed" or "glow", by which the core finds the image.
+  Q_PROPERTY(QStringList tags READ tags WRITE setTags NOTIFY tagsChanged)
+  // Nine-patch border in source pixels: corners keep their shape, edges and
+  // centre stretch. 0 stretches the whole picture.
+  Q_PROPERTY(int border READ border WRITE setBorder NOTIFY borderChanged)
+
+ public:
+  explicit TintedImage(QQuickItem* parent = nullptr);
+
+  QUrl source() const { return source_; }
+  void setSource(const QUrl& source);
+  QColor tint() const { return tint_; }
+  void setTint(const QColor& tint);
+  QStringList tags() const { return tags_; }
+  void setTags(const QStringList& tags);
+  int border() const { return border_; }
+  void setBorder(int border);
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void sourceChanged();
+  void tintChanged();
+  void tagsChanged();
+  void borderChanged();
+
+ private:
+  QString SourcePath() const;
+  QSize PixelSize(qreal ratio) const;
+  void PaintNinePatch(QPainter* painter) const;
+  void Invalidate();
+
+  QUrl source_;
+  QColor tint_ = Qt::white;
+  QStringList tags_;
+  int border_ = 0;
+  QImage tinted_;
+  QSize tintedFor_;
+};
+
+}  // namespace muse::app

@@ -1,0 +1,21 @@
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+Q_IMPORT_QML_PLUGIN(MusePlugin)
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Muse/images/icon.svg")));
+  QQuickStyle::setStyle(QStringLiteral("Material"));
+
+  QQmlApplicationEngine engine;
+  QObject::connect(
+      &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+      [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
+  engine.load(QUrl(QStringLiteral("qrc:/Muse/Main.qml")));
+  return QGuiApplication::exec();
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+
+// The advertising strip along the bottom edge. The advertising package sizes
+// it, fills it and shows it; it stays opaque because a creative may be smaller.
+Rectangle {
+    id: slot
+
+    property int bannerWidth: 0
+    property int bannerHeight: 0
+    property bool creativeLoaded: false
+
+    objectName: "BannerSlot"
+    visible: false
+    implicitHeight: bannerHeight
+    color: Theme.bannerBackground
+    Accessible.role: Accessible.Grouping
+    Accessible.name: qsTr("Advertisement")
+
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.12)
+    }
+
+    Rectangle {
+        id: creative
+
+        visible: slot.creativeLoaded
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 16, 468)
+        height: Math.max(0, parent.height - 10)
+        radius: 6
+        color: "#f3eee2"
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 12
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: badge.implicitWidth + 14
+                height: badge.implicitHeight + 6
+                radius: 3
+                color: "#f2b705"
+
+                Label {
+                    id: badge
+
+                    anchors.centerIn: parent
+                    text: qsTr("Test ad")
+                    color: "#1a1a1a"
+                    font.bold: true
+                    font.pixelSize: 13
+                }
+            }
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, creative.width - badge.implicitWidth - 50)
+                text: qsTr("Sample banner: no advertisement is fetched")
+                color: "#3a3540"
+                elide: Text.ElideRight
+                font.pixelSize: 13
+            }
+        }
+    }
+}

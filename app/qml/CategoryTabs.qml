@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// Character, magic item and place: the three categories.
+TabBar {
+    id: bar
+
+    property bool compact: false
+
+    signal npcChosen
+    signal magicalChosen
+    signal placeChosen
+
+    component CategoryTab: TabButton {
+        icon.width: 22
+        icon.height: 22
+        display: bar.compact ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+        font.capitalization: Font.MixedCase
+        font.pixelSize: Theme.textSize
+        implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+        Accessible.name: text
+    }
+
+    background: Item {
+    }
+
+    CategoryTab {
+        objectName: "npcTab"
+        text: qsTr("Character")
+        icon.source: "images/character.svg"
+        onClicked: bar.npcChosen()
+    }
+
+    CategoryTab {
+        objectName: "magicalTab"
+        text: qsTr("Magic item")
+        icon.source: "images/item.svg"
+        onClicked: bar.magicalChosen()
+    }
+
+    CategoryTab {
+        objectName: "placeTab"
+        text: qsTr("Place")
+        icon.source: "images/place.svg"
+        onClicked: bar.placeChosen()
+    }
+}

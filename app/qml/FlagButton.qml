@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+
+// Shows the flag of the current language; the core picks which flag is visible
+// and fires "rotation" on the Rotator when the language changes.
+AbstractButton {
+    id: button
+
+    objectName: "flagButton"
+    implicitWidth: Math.max(Theme.touchTarget, 64)
+    implicitHeight: Theme.touchTarget
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Language: English. Switch to French")
+
+    contentItem: Item {
+        id: rotator
+
+        readonly property bool rotating: spin.running
+
+        function fire(trigger: string) {
+            if (trigger === "rotation")
+                spin.restart();
+        }
+
+        objectName: "Rotator"
+
+        transform: Rotation {
+            id: turn
+
+            origin.x: rotator.width / 2
+            origin.y: rotator.height / 2
+            axis {
+                x: 0
+                y: 1
+                z: 0
+            }
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: 44
+            height: 30
+            radius: 4
+            color: "transparent"
+            border.color: Qt.rgba(1, 1, 1, button.down ? 0.9 : 0.55)
+            border.width: button.visualFocus ? 3 : 2
+        }
+
+        Image {
+            objectName: "english_flag"
+            anchors.centerIn: parent
+            width: 40
+            height: 26
+            visible: false
+            source: "images/english_flag.svg"
+            sourceSize: Qt.size(80, 52)
+        }
+
+        Image {
+            objectName: "french_flag"
+            anchors.centerIn: parent
+            width: 40
+            height: 26
+            visible: false
+            source: "images/french_flag.svg"
+            sourceSize: Qt.size(80, 52)
+        }
+
+        NumberAnimation {
+            id: spin
+
+            target: turn
+            property: "angle"
+            from: 0
+            to: 360
+            duration: 650
+            easing.type: Easing.OutBack
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The big control that renews the current category.
+Button {
+    id: button
+
+    objectName: "generateButton"
+    text: qsTr("Generate")
+    icon.source: "images/dice.svg"
+    icon.width: 40
+    icon.height: 40
+    icon.color: Theme.text
+    display: AbstractButton.TextUnderIcon
+    font.pixelSize: Theme.textSize * 1.15
+    font.bold: true
+    font.capitalization: Font.MixedCase
+    implicitWidth: Math.max(Theme.touchTarget * 3, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touchTarget * 1.5, implicitContentHeight + topPadding + bottomPadding)
+    padding: 16
+    Accessible.name: text
+    Accessible.description: qsTr("Draws a new result for the open tab")
+
+    background: Item {
+        Glow {
+            objectName: "generateGlow"
+            anchors.centerIn: parent
+            width: parent.width + 36
+            height: parent.height + 36
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: button.down ? Qt.darker(button.Material.accent, 1.25) : button.Material.accent
+            border.color: Qt.lighter(button.Material.accent, 1.4)
+            border.width: button.visualFocus ? 3 : 1
+            scale: button.down ? 0.97 : 1
+
+            Behavior on scale  {
+                NumberAnimation {
+                    duration: 80
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Muse
+
+// A soft highlight that flares up when the core fires "glow".
+TintedImage {
+    id: glow
+
+    readonly property real restOpacity: 0.3
+    readonly property bool playing: pulse.running
+
+    function fire(trigger: string) {
+        if (trigger === "glow")
+            pulse.restart();
+    }
+
+    tags: ["glow"]
+    source: "images/glow.svg"
+    tint: Theme.startGlow
+    opacity: restOpacity
+
+    ParallelAnimation {
+        id: pulse
+
+        SequentialAnimation {
+            NumberAnimation {
+                target: glow
+                property: "opacity"
+                to: 1
+                duration: 140
+                easing.type: Easing.OutQuad
+            }
+
+            NumberAnimation {
+                target: glow
+                property: "opacity"
+                to: glow.restOpacity
+                duration: 760
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        SequentialAnimation {
+            NumberAnimation {
+                target: glow
+                property: "scale"
+                from: 0.92
+                to: 1.08
+                duration: 140
+                easing.type: Easing.OutQuad
+            }
+
+            NumberAnimation {
+                target: glow
+                property: "scale"
+                to: 1
+                duration: 760
+                easing.type: Easing.InOutQuad
+            }
+        }
+    }
+}

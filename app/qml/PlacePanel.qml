@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// One headline result. Scrolls when large text does not fit.
+Flickable {
+    id: panel
+
+    objectName: "PlacePanel"
+    visible: false
+    clip: true
+    contentWidth: width
+    contentHeight: column.implicitHeight
+    topMargin: Math.max(0, (height - contentHeight) / 2)
+    boundsBehavior: Flickable.StopAtBounds
+    Accessible.role: Accessible.Pane
+    Accessible.name: caption.text
+
+    ColumnLayout {
+        id: column
+
+        width: panel.width
+        spacing: 10
+
+        Label {
+            id: caption
+
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Place to visit")
+            color: Material.accent
+            font.pixelSize: Theme.textSize * 0.85
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 1
+            font.bold: true
+        }
+
+        Label {
+            objectName: "place"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+            font.family: Theme.displayFont
+            font.pixelSize: Theme.textSize * 2.1
+            font.italic: true
+            wrapMode: Text.Wrap
+            Accessible.name: caption.text + ": " + text
+        }
+    }
+
+    ScrollIndicator.vertical: ScrollIndicator {
+    }
+}
