@@ -22,4 +22,4 @@ QT_PACKAGES=(qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tool
   qml6-module-qtquick-shapes qt6-svg-dev)
 TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth)
 BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs)
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
