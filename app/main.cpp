@@ -3,14 +3,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Muse/images/icon.svg")));
-  QQuickStyle::setStyle(QStringLiteral("Material"));
 
   QQmlApplicationEngine engine;
   QObject::connect(

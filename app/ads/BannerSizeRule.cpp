@@ -14,8 +14,9 @@ constexpr double kMaxShareOfShortSide = 0.15;
 }  // namespace
 
 BannerSize AnchoredAdaptiveBannerSize(QSizeF screen, Orientation orientation) {
-  const double longSide = std::max(screen.width(), screen.height());
-  const double shortSide = std::min(screen.width(), screen.height());
+  // An invalid size (no window yet) counts as an empty screen.
+  const double longSide = std::max({0.0, screen.width(), screen.height()});
+  const double shortSide = std::max(0.0, std::min(screen.width(), screen.height()));
   const int width =
       static_cast<int>(std::lround(orientation == Orientation::Landscape ? longSide : shortSide));
   const int cap =

@@ -59,7 +59,7 @@ Rectangle {
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, creative.width - badge.implicitWidth - 50)
-                text: qsTr("Sample banner: no advertisement is fetched")
+                text: qsTr("Sample banner, nothing is fetched")
                 color: "#3a3540"
                 elide: Text.ElideRight
                 font.pixelSize: 13

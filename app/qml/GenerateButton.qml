@@ -6,6 +6,8 @@ import QtQuick.Controls.Material
 Button {
     id: button
 
+    property color fill: Material.accent
+
     objectName: "generateButton"
     text: qsTr("Generate")
     icon.source: "images/dice.svg"
@@ -33,8 +35,8 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: button.down ? Qt.darker(button.Material.accent, 1.25) : button.Material.accent
-            border.color: Qt.lighter(button.Material.accent, 1.4)
+            color: button.down ? Qt.darker(button.fill, 1.25) : button.fill
+            border.color: Qt.lighter(button.fill, 1.5)
             border.width: button.visualFocus ? 3 : 1
             scale: button.down ? 0.97 : 1
 

@@ -44,7 +44,7 @@ ApplicationWindow {
             rowSpacing: 0
 
             CategoryTabs {
-                Layout.fillWidth: window.portrait
+                Layout.fillWidth: true
                 Layout.columnSpan: window.portrait ? 2 : 1
                 compact: window.portrait
                 onNpcChosen: Bridge.showNPCPanel()
@@ -53,7 +53,7 @@ ApplicationWindow {
             }
 
             ThemeButtons {
-                Layout.fillWidth: !window.portrait
+                Layout.fillWidth: window.portrait
                 Layout.alignment: window.portrait ? Qt.AlignLeft : Qt.AlignRight
                 onRedChosen: Bridge.red()
                 onBlueChosen: Bridge.blue()
@@ -83,6 +83,7 @@ ApplicationWindow {
             }
 
             GenerateButton {
+                fill: card.frameTint
                 Layout.fillWidth: window.portrait
                 Layout.fillHeight: !window.portrait
                 Layout.maximumHeight: window.portrait ? implicitHeight : 180

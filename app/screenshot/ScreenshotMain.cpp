@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
@@ -19,8 +18,16 @@ namespace {
 // Long enough for the glow and rotation animations to come to rest.
 constexpr int kSettleMilliseconds = 1500;
 
+QQuickItem* FindItem(QQuickItem* item, const QString& objectName) {
+  if (item->objectName() == objectName) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = FindItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
 bool Press(QQuickWindow* window, const QString& objectName) {
-  auto* control = window->contentItem()->findChild<QQuickItem*>(objectName);
+  QQuickItem* control = FindItem(window->contentItem(), objectName);
   return control != nullptr && QMetaObject::invokeMethod(control, "clicked");
 }
 
@@ -28,7 +35,6 @@ bool Press(QQuickWindow* window, const QString& objectName) {
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  QQuickStyle::setStyle(QStringLiteral("Material"));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Renders the Muse start screen to a PNG file."));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <memory>
+
+namespace muse::test {
+
+// One run of the real app screen, offscreen: loads Main.qml as the app does,
+// records the "muse" debug lines and taps controls where a finger would.
+class App {
+ public:
+  App();
+  ~App();
+
+  QQuickWindow* window() const { return window_; }
+  QQmlEngine& engine() { return engine_; }
+
+  // The first item named `name` in the visual tree, or nullptr.
+  QQuickItem* item(const QString& name) const;
+  // Every item whose `tags` contain `tag`, in tree order.
+  QList<QQuickItem*> tagged(const QString& tag) const;
+  QString text(const QString& name) const;
+  bool visible(const QString& name) const;
+  // A left click at the centre of the item named `name`; fails the test when it is missing.
+  void tap(const QString& name);
+
+  // Lines the core wrote to the debug log since the screen was loaded.
+  static QStringList logLines();
+
+ private:
+  QQmlApplicationEngine engine_;
+  QQuickWindow* window_ = nullptr;
+};
+
+// The seven labels the core writes.
+QStringList resultLabels();
+
+}  // namespace muse::test

@@ -1,0 +1,48 @@
+#include "ContentTables.h"
+
+namespace muse::test {
+namespace {
+
+QString ToQ(const std::string& text) { return QString::fromStdString(text); }
+
+template <class List>
+std::optional<QString> Translate(const List& list, const QString& text, bool fromFrench) {
+  for (const auto& entry : list) {
+    const QString from = ToQ(fromFrench ? entry.name_fr : entry.name_en);
+    if (from == text) return ToQ(fromFrench ? entry.name_en : entry.name_fr);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ContentTables::ContentTables() {
+  store_.AddName();
+  store_.AddAlignment();
+  store_.AddGoal();
+  store_.AddHow();
+  store_.AddParticularity();
+  store_.AddTypeObjects();
+  store_.AddObjectsEnd();
+  store_.AddPlaces();
+}
+
+std::optional<QString> ContentTables::translate(const QString& label, const QString& text,
+                                                bool fromFrench) const {
+  if (label == "alignment") return Translate(store_.Alignment_List, text, fromFrench);
+  if (label == "goal") return Translate(store_.Goal_List, text, fromFrench);
+  if (label == "how") return Translate(store_.How_List, text, fromFrench);
+  if (label == "particularity") return Translate(store_.Particularity_List, text, fromFrench);
+  if (label == "place") return Translate(store_.Place_List, text, fromFrench);
+  if (label != "magical") return std::nullopt;
+  // Type, one space, ending: the two halves come from one language.
+  for (const auto& type : store_.ObjectType_List) {
+    const QString typeFrom = ToQ(fromFrench ? type.name_fr : type.name_en);
+    if (!text.startsWith(typeFrom + ' ')) continue;
+    const auto ending = Translate(store_.ObjectEnd_List, text.mid(typeFrom.size() + 1), fromFrench);
+    if (ending) return ToQ(fromFrench ? type.name_en : type.name_fr) + ' ' + *ending;
+  }
+  return std::nullopt;
+}
+
+}  // namespace muse::test

@@ -1,0 +1,99 @@
+#include <QQmlComponent>
+#include <QQuickItemGrabResult>
+#include <QTest>
+
+#include "AppFixture.h"
+
+using muse::test::App;
+
+namespace {
+
+// The screen's own colour lists, read from its Theme singleton.
+QList<QColor> Palette(QQmlEngine& engine, const char* list) {
+  QQmlComponent component(&engine);
+  // A URL inside the module, so that its Theme singleton is in scope.
+  component.setData(
+      QByteArray("import QtQuick; QtObject { property var colors: Theme.") + list + " }",
+      QUrl(QStringLiteral("qrc:/Muse/PaletteProbe.qml")));
+  std::unique_ptr<QObject> object(component.create());
+  QList<QColor> colors;
+  if (object == nullptr) return colors;
+  for (const QVariant& value : object->property("colors").toList())
+    colors.append(value.value<QColor>());
+  return colors;
+}
+
+// A grey picture multiplied by `tint` keeps the tint's proportions between channels.
+bool HasHueOf(QRgb pixel, const QColor& tint) {
+  const double brightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+  const double tintBrightest = std::max({tint.red(), tint.green(), tint.blue()});
+  if (brightest < 20) return false;
+  const auto near = [&](int shown, int wanted) {
+    return std::abs(shown / brightest - wanted / tintBrightest) < 0.1;
+  };
+  return near(qRed(pixel), tint.red()) && near(qGreen(pixel), tint.green()) &&
+         near(qBlue(pixel), tint.blue());
+}
+
+QImage Grab(QQuickItem* item) {
+  const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+  if (result.isNull()) return {};
+  bool ready = false;
+  QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
+  if (!QTest::qWaitFor([&] { return ready; })) return {};
+  return result->image();
+}
+
+}  // namespace
+
+// The red, blue and green controls recolour the tagged images, and the frame shows it.
+class ThemeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void themeRecolours_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("theme");
+    QTest::addRow("red") << "redTheme" << 0;
+    QTest::addRow("blue") << "blueTheme" << 1;
+    QTest::addRow("green") << "greenTheme" << 2;
+  }
+
+  // From every other theme first, so that a control bound to the wrong theme cannot pass.
+  void themeRecolours() {
+    QFETCH(QString, button);
+    QFETCH(int, theme);
+    App app;
+    const QList<QColor> main = Palette(app.engine(), "mainColors");
+    const QList<QColor> glow = Palette(app.engine(), "glowColors");
+    QCOMPARE(main.size(), 3);
+    QCOMPARE(glow.size(), 3);
+    const QList<QQuickItem*> themed = app.tagged("themed");
+    const QList<QQuickItem*> glows = app.tagged("glow");
+    QVERIFY(themed.size() >= 2);
+    QVERIFY(glows.size() >= 2);
+
+    for (const char* other : {"redTheme", "blueTheme", "greenTheme"}) {
+      app.tap(other);
+      app.tap(button);
+      for (const QQuickItem* image : themed) {
+        QCOMPARE(image->property("tint").value<QColor>(), main[theme]);
+      }
+      for (const QQuickItem* image : glows) {
+        QCOMPARE(image->property("tint").value<QColor>(), glow[theme]);
+      }
+    }
+
+    // The window's left margin shows the background alone.
+    const QImage frame = app.window()->grabWindow();
+    const QRgb margin = frame.pixel(3, frame.height() / 2);
+    QVERIFY2(HasHueOf(margin, main[theme]), qPrintable(QColor(margin).name()));
+    const QImage halo = Grab(glows.constFirst());
+    QVERIFY(!halo.isNull());
+    const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
+    QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
+  }
+};
+
+QTEST_MAIN(ThemeTest)
+#include "ThemeTest.moc"

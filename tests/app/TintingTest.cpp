@@ -1,0 +1,50 @@
+#include <QTest>
+
+#include "image/Tinting.h"
+
+// The multiplication behind every tinted image; premultiplied storage makes alpha easy to get
+// wrong.
+class TintingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void multipliesEveryChannel_data() {
+    QTest::addColumn<QColor>("pixel");
+    QTest::addColumn<QColor>("tint");
+    QTest::addColumn<QColor>("expected");
+    QTest::addRow("white takes the tint")
+        << QColor(255, 255, 255) << QColor(201, 80, 63) << QColor(201, 80, 63);
+    QTest::addRow("white tint keeps the pixel")
+        << QColor(90, 40, 200) << QColor(Qt::white) << QColor(90, 40, 200);
+    QTest::addRow("grey halves the tint")
+        << QColor(128, 128, 128) << QColor(200, 100, 50) << QColor(100, 50, 25);
+    QTest::addRow("tint alpha 128")
+        << QColor(255, 255, 255) << QColor(255, 255, 255, 128) << QColor(255, 255, 255, 128);
+    QTest::addRow("both alphas multiply")
+        << QColor(255, 0, 0, 128) << QColor(255, 255, 255, 128) << QColor(255, 0, 0, 64);
+    QTest::addRow("half-transparent pixel keeps its colour")
+        << QColor(255, 255, 255, 102) << QColor(63, 127, 209) << QColor(63, 127, 209, 102);
+    QTest::addRow("transparent tint")
+        << QColor(255, 255, 255) << QColor(255, 255, 255, 0) << QColor(0, 0, 0, 0);
+  }
+
+  void multipliesEveryChannel() {
+    QFETCH(QColor, pixel);
+    QFETCH(QColor, tint);
+    QFETCH(QColor, expected);
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.fill(pixel);
+    const QColor shown = QColor::fromRgba(
+        muse::app::MultiplyByTint(image, tint).convertToFormat(QImage::Format_ARGB32).pixel(1, 0));
+    // One step of rounding per channel is allowed: premultiplied storage loses that much.
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+    QVERIFY2(near(shown.alpha(), expected.alpha()), qPrintable(shown.name(QColor::HexArgb)));
+    if (expected.alpha() == 0) return;
+    QVERIFY2(near(shown.red(), expected.red()) && near(shown.green(), expected.green()) &&
+                 near(shown.blue(), expected.blue()),
+             qPrintable(shown.name(QColor::HexArgb)));
+  }
+};
+
+QTEST_MAIN(TintingTest)
+#include "TintingTest.moc"
