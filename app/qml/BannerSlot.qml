@@ -30,7 +30,7 @@ Rectangle {
         visible: slot.creativeLoaded
         anchors.centerIn: parent
         width: Math.min(parent.width - 16, 468)
-        height: Math.max(0, parent.height - 10)
+        height: Math.max(0, Math.min(parent.height - 10, 60))
         radius: 6
         color: "#f3eee2"
 

@@ -1,10 +1,11 @@
 // Renders the start screen of the app to a PNG, for machines with no display
-// and for the README. The controls are pressed through their own signals, as
-// a tap would, so the picture is what a user would see.
+// and for the README. The controls are pressed with mouse events at their centre,
+// as a tap would, so the picture is what a user would see.
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,9 +27,18 @@ QQuickItem* FindItem(QQuickItem* item, const QString& objectName) {
   return nullptr;
 }
 
+// A press and a release at the control's centre, as a finger would give.
 bool Press(QQuickWindow* window, const QString& objectName) {
-  QQuickItem* control = FindItem(window->contentItem(), objectName);
-  return control != nullptr && QMetaObject::invokeMethod(control, "clicked");
+  const QQuickItem* control = FindItem(window->contentItem(), objectName);
+  if (control == nullptr) return false;
+  const QPointF centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+  const QPointF global = window->mapToGlobal(centre);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, centre, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QCoreApplication::sendEvent(window, &event);
+  }
+  return true;
 }
 
 }  // namespace
@@ -47,7 +57,10 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption size(QStringLiteral("size"),
                                 QStringLiteral("Window size in dp, such as 800x360."),
                                 QStringLiteral("WxH"), QStringLiteral("800x360"));
-  parser.addOptions({french, theme, size});
+  const QCommandLineOption tab(QStringLiteral("tab"),
+                               QStringLiteral("Open a tab: npc, magical or place."),
+                               QStringLiteral("name"));
+  parser.addOptions({french, theme, tab, size});
   parser.process(app);
   if (parser.positionalArguments().size() != 1) parser.showHelp(EXIT_FAILURE);
   const QString output = parser.positionalArguments().constFirst();
@@ -69,6 +82,11 @@ int main(int argc, char* argv[]) {
   if (parser.isSet(french) && !Press(window, QStringLiteral("flagButton"))) return EXIT_FAILURE;
   if (parser.isSet(theme) && !Press(window, parser.value(theme) + QStringLiteral("Theme"))) {
     std::fprintf(stderr, "Unknown theme: %s\n", qPrintable(parser.value(theme)));
+    return EXIT_FAILURE;
+  }
+
+  if (parser.isSet(tab) && !Press(window, parser.value(tab) + QStringLiteral("Tab"))) {
+    std::fprintf(stderr, "Unknown tab: %s\n", qPrintable(parser.value(tab)));
     return EXIT_FAILURE;
   }
 
