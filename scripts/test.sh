@@ -15,3 +15,10 @@ install_missing "${SANITIZER_PACKAGES[@]}"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
+
+# A bounded fuzz run of the core from the committed corpus; what it learns stays in the build tree.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(nproc)"
+mkdir -p build/fuzz/corpus build/fuzz/artifacts
+build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus tests/fuzz/corpus

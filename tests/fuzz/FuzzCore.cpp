@@ -1,0 +1,310 @@
+// Turns bytes into a wiring of the screen, faults in the tables and a sequence of taps and
+// calls, and checks after each that the core read nothing it should not have.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "FuzzedScreen.h"
+#include "Require.h"
+#include "content/tables/Rows.h"
+
+namespace muse::fuzz {
+namespace {
+
+constexpr std::size_t kLists = 8;
+
+std::size_t ListSize(const NPCGenerator& store, std::size_t list) {
+  switch (list) {
+    case 0:
+      return store.NamePart_List.size();
+    case 1:
+      return store.Alignment_List.size();
+    case 2:
+      return store.Goal_List.size();
+    case 3:
+      return store.How_List.size();
+    case 4:
+      return store.Particularity_List.size();
+    case 5:
+      return store.ObjectType_List.size();
+    case 6:
+      return store.ObjectEnd_List.size();
+    default:
+      return store.Place_List.size();
+  }
+}
+
+void Clear(NPCGenerator& store, std::size_t list) {
+  switch (list) {
+    case 0:
+      store.NamePart_List.clear();
+      break;
+    case 1:
+      store.Alignment_List.clear();
+      break;
+    case 2:
+      store.Goal_List.clear();
+      break;
+    case 3:
+      store.How_List.clear();
+      break;
+    case 4:
+      store.Particularity_List.clear();
+      break;
+    case 5:
+      store.ObjectType_List.clear();
+      break;
+    case 6:
+      store.ObjectEnd_List.clear();
+      break;
+    default:
+      store.Place_List.clear();
+      break;
+  }
+}
+
+void Fill(NPCGenerator& store, std::size_t list) {
+  switch (list) {
+    case 0:
+      store.AddName();
+      break;
+    case 1:
+      store.AddAlignment();
+      break;
+    case 2:
+      store.AddGoal();
+      break;
+    case 3:
+      store.AddHow();
+      break;
+    case 4:
+      store.AddParticularity();
+      break;
+    case 5:
+      store.AddTypeObjects();
+      break;
+    case 6:
+      store.AddObjectsEnd();
+      break;
+    default:
+      store.AddPlaces();
+      break;
+  }
+}
+
+std::array<std::int32_t, kLists> Indices(const Generator& g) {
+  return {std::max({g.rand_name1, g.rand_name2, g.rand_name3}),
+          g.rand_align,
+          g.rand_goal,
+          g.rand_how,
+          g.rand_particularity,
+          g.rand_magicalType,
+          g.rand_magicalEnd,
+          g.rand_place1};
+}
+
+using TextSet = std::unordered_set<std::string>;
+
+TextSet Texts(std::span<const tables::BilingualRow> rows) {
+  TextSet texts;
+  for (const auto& row : rows) {
+    texts.emplace(row.fr);
+    texts.emplace(row.en);
+  }
+  return texts;
+}
+
+TextSet ItemTexts() {
+  TextSet texts;
+  for (const auto& type : tables::ObjectTypeRows()) {
+    for (const auto& end : tables::ObjectEndRows()) {
+      texts.insert(std::string(type.fr) + " " + std::string(end.fr));
+      texts.insert(std::string(type.en) + " " + std::string(end.en));
+    }
+  }
+  return texts;
+}
+
+bool IsName(const std::string& name) {
+  const bool letters = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  });
+  return letters && name.size() <= 12 && (name.empty() || !(name[0] >= 'a' && name[0] <= 'z'));
+}
+
+// Every text a label may hold: nothing yet, or a row of its own table in one language.
+void CheckLabels(testing::MemoryScene& scene) {
+  static const std::array<std::pair<std::string_view, TextSet>, 6> kTexts{{
+      {"alignment", Texts(tables::AlignmentRows())},
+      {"goal", Texts(tables::GoalRows())},
+      {"how", Texts(tables::HowRows())},
+      {"particularity", Texts(tables::ParticularityRows())},
+      {"magical", ItemTexts()},
+      {"place", Texts(tables::PlaceRows())},
+  }};
+  for (const auto& [name, texts] : kTexts) {
+    testing::MemoryObject* object = scene.Get(name);
+    if (object == nullptr || object->label == nullptr || object->label->writes == 0) continue;
+    Require(texts.contains(object->label->text), "a label shows a row of its own table");
+  }
+  testing::MemoryObject* name = scene.Get("NPCname");
+  if (name != nullptr && name->label != nullptr) {
+    Require(IsName(name->label->text), "the name is made of syllables");
+  }
+}
+
+bool Visible(muse::ScreenObject* panel) {
+  return static_cast<testing::MemoryObject*>(panel)->visible;
+}
+
+// Checked only when the host could wire every panel.
+void CheckPanels(const NavigationManager& navigation) {
+  if (!navigation.NPCPanel || !navigation.MagicalPanel || !navigation.PlacePanel) return;
+  const std::string& category = navigation.category;
+  Require(Visible(navigation.NPCPanel) == (category == "NPC") &&
+              Visible(navigation.MagicalPanel) == (category == "magical") &&
+              Visible(navigation.PlacePanel) == (category == "place"),
+          "the visible panel is the category's");
+}
+
+// Fault reports are deduplicated; only the two lines of a normal start-up may repeat.
+void CheckLog(const testing::MemoryLog& log) {
+  std::set<std::string> seen;
+  for (const auto& line : log.lines) {
+    if (line == "generate" || line == "Banner showed !") continue;
+    Require(seen.insert(line).second, "each fault is reported once");
+  }
+}
+
+std::uint8_t Front(FuzzedDataProvider& bytes) {
+  const auto taken = bytes.ConsumeBytes<std::uint8_t>(1);
+  return taken.empty() ? 0 : taken.front();
+}
+
+std::string FrontText(FuzzedDataProvider& bytes) {
+  const std::size_t length = Front(bytes) % 8;
+  const auto taken = bytes.ConsumeBytes<char>(length);
+  return {taken.begin(), taken.end()};
+}
+
+}  // namespace
+}  // namespace muse::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace muse::fuzz;
+  FuzzedDataProvider bytes(data, size);
+  FuzzedScreen screen(bytes);
+  const auto clearedLists = bytes.ConsumeIntegral<std::uint8_t>();
+  const auto doubledLists = bytes.ConsumeIntegral<std::uint8_t>();
+
+  auto host = screen.MakeHost();
+  host->Run();
+  // The core draws an index below a list's size at the time; lists may shrink only later.
+  std::array<std::size_t, kLists> largest{};
+  const auto track = [&] {
+    for (std::size_t list = 0; list < kLists; ++list) {
+      largest[list] = std::max(largest[list], ListSize(host->store, list));
+    }
+  };
+  track();
+  for (std::size_t list = 0; list < kLists; ++list) {
+    if (clearedLists & (1U << list)) Clear(host->store, list);
+    if (doubledLists & (1U << list)) Fill(host->store, list);
+  }
+  track();
+
+  while (bytes.remaining_bytes() > 0) {
+    const std::uint8_t op = Front(bytes) % 22;
+    switch (op) {
+      case 0:
+        host->navigation.ShowNPCPanel();
+        break;
+      case 1:
+        host->navigation.ShowMagicalPanel();
+        break;
+      case 2:
+        host->navigation.ShowPlacePanel();
+        break;
+      case 3:
+        host->generator.Generate();
+        break;
+      case 4:
+        host->generator.GenerateAll();
+        break;
+      case 5:
+        host->generator.GenerateNPC();
+        break;
+      case 6:
+        host->generator.GenerateMagical();
+        break;
+      case 7:
+        host->generator.GeneratePlace();
+        break;
+      case 8:
+        host->generator.ActualizeText();
+        break;
+      case 9:
+        host->generator.MakeGlow();
+        break;
+      case 10:
+        host->store.SwitchLanguage();
+        break;
+      case 11:
+        host->store.ActualizeLanguage();
+        break;
+      case 12:
+        host->themes.Red();
+        break;
+      case 13:
+        host->themes.Blue();
+        break;
+      case 14:
+        host->themes.Green();
+        break;
+      case 15:
+        host->ads.RequestBanner();
+        break;
+      case 16:
+        host->store.language = FrontText(bytes);
+        break;
+      case 17:
+        host->navigation.category = FrontText(bytes);
+        break;
+      case 18:
+        Clear(host->store, Front(bytes) % kLists);
+        break;
+      case 19:
+        Fill(host->store, Front(bytes) % kLists);
+        break;
+      case 20:
+        host->navigation.OnStart();
+        break;
+      default:
+        host->store.OnStart();
+        break;
+    }
+    track();
+
+    const auto indices = Indices(host->generator);
+    for (std::size_t list = 0; list < kLists; ++list) {
+      Require(indices[list] >= 0 &&
+                  (indices[list] == 0 || static_cast<std::size_t>(indices[list]) < largest[list]),
+              "every index was drawn inside its list");
+    }
+    const auto syllables = host->generator.rand_syllab;
+    Require(syllables == 0 || syllables == 2 || syllables == 3, "a name has 2 or 3 syllables");
+    if (op == 10 || op == 11 || op == 21) {
+      Require(host->store.language == "en" || host->store.language == "fr",
+              "a language operation leaves \"en\" or \"fr\"");
+    }
+    if (op <= 2 || op == 20) CheckPanels(host->navigation);
+    CheckLabels(screen.scene);
+  }
+  CheckLog(screen.log);
+  return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "FuzzedRandom.h"
+#include "MemoryScreen.h"
+#include "screen/Host.h"
+
+namespace muse::fuzz {
+
+// The app's screen as the bytes wire it: any object may be missing or lack its label, image or
+// animation, any service may be absent, and the colour lists may be short.
+struct FuzzedScreen {
+  explicit FuzzedScreen(FuzzedDataProvider& bytes);
+
+  std::unique_ptr<Host> MakeHost();
+
+  testing::MemoryScene scene;
+  FuzzedRandom random;
+  testing::MemoryLog log;
+  testing::MemoryLocalisation localisation;
+  testing::MemoryAdvertising advertising;
+  ThemePalette palette;
+
+ private:
+  std::uint8_t missingServices_ = 0;
+};
+
+}  // namespace muse::fuzz
