@@ -62,6 +62,8 @@ AbstractButton {
             width: 40
             height: 26
             visible: false
+            // Not on the first frame, which is always English.
+            asynchronous: true
             source: "images/french_flag.svg"
             sourceSize: Qt.size(80, 52)
         }

@@ -39,13 +39,15 @@ ApplicationWindow {
             Layout.leftMargin: 8
             Layout.rightMargin: 8
             Layout.topMargin: 4
-            columns: window.portrait ? 2 : 3
+            columns: 3
             columnSpacing: 4
             rowSpacing: 0
 
             CategoryTabs {
                 Layout.fillWidth: true
-                Layout.columnSpan: window.portrait ? 2 : 1
+                Layout.row: 0
+                Layout.column: 0
+                Layout.columnSpan: window.portrait ? 3 : 1
                 compact: window.portrait
                 onNpcChosen: Bridge.showNPCPanel()
                 onMagicalChosen: Bridge.showMagicalPanel()
@@ -53,15 +55,23 @@ ApplicationWindow {
             }
 
             ThemeButtons {
-                Layout.fillWidth: window.portrait
-                Layout.alignment: window.portrait ? Qt.AlignLeft : Qt.AlignRight
+                Layout.row: window.portrait ? 1 : 0
+                Layout.column: window.portrait ? 0 : 1
                 onRedChosen: Bridge.red()
                 onBlueChosen: Bridge.blue()
                 onGreenChosen: Bridge.green()
             }
 
+            Item {
+                Layout.row: 1
+                Layout.column: 1
+                Layout.fillWidth: window.portrait
+                visible: window.portrait
+            }
+
             FlagButton {
-                Layout.alignment: Qt.AlignRight
+                Layout.row: window.portrait ? 1 : 0
+                Layout.column: 2
                 onClicked: Bridge.switchLanguage()
             }
         }
