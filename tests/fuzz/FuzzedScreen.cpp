@@ -63,8 +63,7 @@ FuzzedRandom RandomFrom(FuzzedDataProvider& bytes) {
 
 }  // namespace
 
-FuzzedScreen::FuzzedScreen(FuzzedDataProvider& bytes)
-    : random(RandomFrom(bytes)) {
+FuzzedScreen::FuzzedScreen(FuzzedDataProvider& bytes) : random(RandomFrom(bytes)) {
   for (Layout& object : StandardLayout()) {
     const auto fault = bytes.ConsumeIntegral<std::uint8_t>();
     if (fault & kDropObject) continue;
