@@ -20,5 +20,12 @@ ctest --preset asan -j "$(nproc)"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
 mkdir -p build/fuzz/corpus build/fuzz/artifacts
-build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus tests/fuzz/corpus
+# Its progress lines go to a log, shown only when it finds something.
+if ! build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus tests/fuzz/corpus \
+  >build/fuzz/fuzz.log 2>&1; then
+  tail -n 60 build/fuzz/fuzz.log
+  echo "Fuzzing found a fault; the input is in build/fuzz/artifacts/"
+  exit 1
+fi
+echo "Fuzzing: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build/fuzz/fuzz.log), no fault found"
