@@ -1,0 +1,23 @@
+// The app's start, as main.cpp runs it, reporting the first frame that shows the
+// generated character.
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include "probe/FrameProbe.h"
+#include "startup/Launch.h"
+
+Q_IMPORT_QML_PLUGIN(MusePlugin)
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  QQmlApplicationEngine engine;
+  muse::app::Launch(engine);
+  return muse::bench::ReportFirstFrame(engine, [](QQuickWindow* window) {
+    const QQuickItem* panel = muse::bench::FindItem(window->contentItem(), "NPCPanel");
+    const QQuickItem* name = muse::bench::FindItem(window->contentItem(), "NPCname");
+    return panel != nullptr && panel->isVisible() && name != nullptr &&
+           !name->property("text").toString().isEmpty();
+  });
+}

@@ -1,0 +1,69 @@
+#include "probe/FrameProbe.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace muse::bench {
+
+std::int64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+long PeakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::function<void()> done) {
+  auto connection = std::make_shared<QMetaObject::Connection>();
+  *connection = QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [connection, shows = std::move(shows), done = std::move(done)] {
+        if (!shows()) return;
+        QObject::disconnect(*connection);
+        done();
+      },
+      Qt::DirectConnection);
+}
+
+int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows) {
+  auto* window = engine.rootObjects().isEmpty()
+                     ? nullptr
+                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  // An exposed window may already have drawn the frame this probe waits for.
+  if (window == nullptr || window->isExposed()) {
+    std::fprintf(stderr, "no window, or it was drawn before the probe could watch it\n");
+    return EXIT_FAILURE;
+  }
+  OnFrameShowing(
+      window, [window, shows = std::move(shows)] { return shows(window); },
+      [] {
+        const std::int64_t frame = MonotonicNs();
+        std::printf("frame_ns=%lld peak_kib=%ld\n", static_cast<long long>(frame),
+                    PeakResidentKiB());
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
+      });
+  return QGuiApplication::exec();
+}
+
+QQuickItem* FindItem(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = FindItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace muse::bench

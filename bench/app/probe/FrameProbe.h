@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdint>
+#include <functional>
+
+namespace muse::bench {
+
+// CLOCK_MONOTONIC in nanoseconds. One clock for the whole machine, so a time
+// read by a launcher just before it spawns a process compares with one read in it.
+std::int64_t MonotonicNs();
+
+// Peak resident memory of this process so far (VmHWM), in KiB; -1 when unknown.
+long PeakResidentKiB();
+
+// Calls `done` once, right after the first frame of `window` swapped while `shows` holds.
+// The offscreen platform renders on the GUI thread, so `shows` may read items.
+void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::function<void()> done);
+
+// A start-up probe's event loop: once the first frame of the engine's window for
+// which `shows` holds is swapped, prints when it was and the peak memory by then,
+// in the one line the launcher reads, and quits. Returns the exit status.
+int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows);
+
+// The first item below `root` whose objectName is `name`, or nullptr.
+QQuickItem* FindItem(QQuickItem* root, const QString& name);
+
+}  // namespace muse::bench
