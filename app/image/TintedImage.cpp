@@ -4,30 +4,29 @@
 #include <QtQml/qqmlengine.h>
 
 #include <QImageReader>
-#include <QPainter>
 #include <QQuickWindow>
 #include <cmath>
 
+#include "image/TintedNode.h"
 #include "image/Tinting.h"
 
 namespace muse::app {
 
-TintedImage::TintedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
-  connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
-}
+TintedImage::TintedImage(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
 
 void TintedImage::setSource(const QUrl& source) {
   if (source == source_) return;
   source_ = source;
-  Invalidate();
+  pictureFor_ = {};
+  update();
   emit sourceChanged();
 }
 
 void TintedImage::setTint(const QColor& tint) {
   if (tint == tint_) return;
   tint_ = tint;
-  Invalidate();
+  tintChanged_ = true;
+  update();
   emit tintChanged();
 }
 
@@ -40,13 +39,14 @@ void TintedImage::setTags(const QStringList& tags) {
 void TintedImage::setBorder(int border) {
   if (border == border_) return;
   border_ = border;
-  Invalidate();
+  pictureFor_ = {};
+  update();
   emit borderChanged();
 }
 
-void TintedImage::Invalidate() {
-  tintedFor_ = {};
-  update();
+void TintedImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) update();
 }
 
 QString TintedImage::SourcePath() const {
@@ -62,45 +62,35 @@ QSize TintedImage::PixelSize(qreal ratio) const {
           static_cast<int>(std::ceil(height() * ratio))};
 }
 
-void TintedImage::paint(QPainter* painter) {
-  if (width() <= 0 || height() <= 0) return;
-  const qreal ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<TintedNode*>(old);
+  if (width() <= 0 || height() <= 0) {
+    delete node;
+    return nullptr;
+  }
+  const qreal ratio = window()->effectiveDevicePixelRatio();
   const QSize pixels = PixelSize(ratio);
-  if (tintedFor_ != pixels) {
+  if (pictureFor_ != pixels) {
     QImageReader reader(SourcePath());
     reader.setScaledSize(pixels);
-    tinted_ = MultiplyByTint(reader.read(), tint_);
-    tinted_.setDevicePixelRatio(ratio);
-    tintedFor_ = pixels;
+    picture_ = reader.read();
+    pictureFor_ = pixels;
+    tintChanged_ = true;
   }
-  if (tinted_.isNull()) return;
-  painter->setRenderHint(QPainter::SmoothPixmapTransform);
-  if (border_ > 0) {
-    PaintNinePatch(painter);
-  } else {
-    painter->drawImage(QRectF(0, 0, width(), height()), tinted_);
+  if (picture_.isNull()) {
+    delete node;
+    return nullptr;
   }
-}
-
-void TintedImage::PaintNinePatch(QPainter* painter) const {
-  const qreal ratio = tinted_.devicePixelRatio();
-  const qreal b = border_;
-  const qreal sw = tinted_.width() / ratio;
-  const qreal sh = tinted_.height() / ratio;
-  const qreal w = width();
-  const qreal h = height();
-  const qreal xs[] = {0, b, sw - b, sw};
-  const qreal ys[] = {0, b, sh - b, sh};
-  const qreal xt[] = {0, b, w - b, w};
-  const qreal yt[] = {0, b, h - b, h};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const QRectF from(xs[column] * ratio, ys[row] * ratio, (xs[column + 1] - xs[column]) * ratio,
-                        (ys[row + 1] - ys[row]) * ratio);
-      const QRectF to(xt[column], yt[row], xt[column + 1] - xt[column], yt[row + 1] - yt[row]);
-      if (to.width() > 0 && to.height() > 0) painter->drawImage(to, tinted_, from);
-    }
+  if (node == nullptr) {
+    node = new TintedNode(window());
+    tintChanged_ = true;
   }
+  if (tintChanged_) {
+    node->setImage(MultiplyByTint(picture_, tint_));
+    tintChanged_ = false;
+  }
+  node->layout(boundingRect(), border_ * ratio, ratio);
+  return node;
 }
 
 }  // namespace muse::app

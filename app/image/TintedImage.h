@@ -4,7 +4,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
 
@@ -15,8 +15,10 @@ namespace muse::app {
 // The multiplication is done once on the CPU whenever the tint, the source or
 // the size changes, rather than in a ShaderEffect: the offscreen platform that
 // the tests and the screenshot tool use renders with the software backend,
-// which draws no shaders, and a tint change is rare enough to be cheap.
-class TintedImage : public QQuickPaintedItem {
+// which draws no shaders. The result goes straight into a texture drawn by image
+// nodes, with no painted buffer in between, and the decoded picture is kept so
+// that a new tint costs one multiplication, not a new rasterisation.
+class TintedImage : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -39,26 +41,27 @@ class TintedImage : public QQuickPaintedItem {
   int border() const { return border_; }
   void setBorder(int border);
 
-  void paint(QPainter* painter) override;
-
  signals:
   void sourceChanged();
   void tintChanged();
   void tagsChanged();
   void borderChanged();
 
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  private:
   QString SourcePath() const;
   QSize PixelSize(qreal ratio) const;
-  void PaintNinePatch(QPainter* painter) const;
-  void Invalidate();
 
   QUrl source_;
   QColor tint_ = Qt::white;
   QStringList tags_;
   int border_ = 0;
-  QImage tinted_;
-  QSize tintedFor_;
+  QImage picture_;
+  QSize pictureFor_;
+  bool tintChanged_ = true;
 };
 
 }  // namespace muse::app

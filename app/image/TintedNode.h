@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGNode>
+#include <QSGTexture>
+#include <array>
+#include <memory>
+
+namespace muse::app {
+
+// One texture drawn whole, or as a nine-patch whose corners keep their size.
+// The nine image nodes share the texture, which this node owns.
+class TintedNode : public QSGNode {
+ public:
+  explicit TintedNode(QQuickWindow* window);
+
+  void setImage(const QImage& image);
+  // `border` in texture pixels; 0 stretches the whole texture over `rect`.
+  void layout(const QRectF& rect, qreal border, qreal ratio);
+
+ private:
+  QQuickWindow* window_;
+  std::unique_ptr<QSGTexture> texture_;
+  std::array<QSGImageNode*, 9> patches_{};
+};
+
+}  // namespace muse::app
