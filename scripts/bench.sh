@@ -62,7 +62,10 @@ cmake --build --preset bench -j "$(nproc)" >/dev/null
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 
-for stage in core_stage instruction_stage peer_stage; do
+# The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.
+app_stage() { bench/app/app.sh "$RESULTS"; }
+
+for stage in core_stage instruction_stage peer_stage app_stage; do
   echo "bench: $stage" >&2
   "$stage"
 done
