@@ -45,4 +45,20 @@ std::optional<QString> ContentTables::translate(const QString& label, const QStr
   return std::nullopt;
 }
 
+bool ContentTables::isName(const QString& name) const {
+  if (name.isEmpty() || name != name.left(1).toUpper() + name.mid(1)) return false;
+  // Syllables are lower case but for the first; the empty syllable may come anywhere.
+  const QString lower = name.left(1).toLower() + name.mid(1);
+  const auto joins = [&](auto&& self, qsizetype from, int left) -> bool {
+    if (left == 0) return from == lower.size();
+    for (const std::string& part : store_.NamePart_List) {
+      const QString syllable = ToQ(part);
+      if (lower.mid(from).startsWith(syllable) && self(self, from + syllable.size(), left - 1))
+        return true;
+    }
+    return false;
+  };
+  return joins(joins, 0, 2) || joins(joins, 0, 3);
+}
+
 }  // namespace muse::test

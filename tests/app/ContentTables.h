@@ -16,6 +16,8 @@ class ContentTables {
   // named `label`, when `text` is an entry of that label's table in `fromFrench`'s language.
   std::optional<QString> translate(const QString& label, const QString& text,
                                    bool fromFrench) const;
+  // Whether `name` is two or three name syllables joined, its first letter capitalised.
+  bool isName(const QString& name) const;
 
  private:
   NPCGenerator store_;
