@@ -5,7 +5,6 @@
 
 #include <QImageReader>
 #include <QQuickWindow>
-#include <cmath>
 
 #include "image/TintedNode.h"
 #include "image/Tinting.h"
@@ -55,11 +54,10 @@ QString TintedImage::SourcePath() const {
   return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
 }
 
-// A nine-patch is drawn from the picture at its own size, anything else at the item's size.
+// The picture is decoded at its own size and stretched by the nodes, so that a
+// resize costs no decoding.
 QSize TintedImage::PixelSize(qreal ratio) const {
-  if (border_ > 0) return QImageReader(SourcePath()).size() * ratio;
-  return {static_cast<int>(std::ceil(width() * ratio)),
-          static_cast<int>(std::ceil(height() * ratio))};
+  return QImageReader(SourcePath()).size() * ratio;
 }
 
 QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -14,7 +14,7 @@ TintedImage {
     }
 
     tags: ["glow"]
-    source: "images/glow.svg"
+    source: "images/glow.png"
     tint: Theme.startGlow
     opacity: restOpacity
 

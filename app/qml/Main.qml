@@ -26,7 +26,7 @@ ApplicationWindow {
         objectName: "background"
         anchors.fill: parent
         tags: ["themed"]
-        source: "images/background.svg"
+        source: "images/background.png"
         tint: Theme.startMain
     }
 

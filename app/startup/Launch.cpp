@@ -6,7 +6,7 @@
 namespace muse::app {
 
 void Launch(QQmlApplicationEngine& engine) {
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Muse/images/icon.svg")));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Muse/images/icon.png")));
   QObject::connect(
       &engine, &QQmlApplicationEngine::objectCreationFailed, qApp,
       [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
