@@ -9,6 +9,8 @@ install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake --preset test
 cmake --build --preset test -j "$(nproc)"
 ctest --preset test -j "$(nproc)"
+# The real screen under valgrind memcheck: a start-up and a hundred taps, under a minute.
+bench/valgrind/memcheck.sh
 
 # The core's tests and the tap storm again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 install_missing "${SANITIZER_PACKAGES[@]}"

@@ -9,7 +9,12 @@ using muse::test::App;
 
 namespace {
 
-constexpr int kTaps = 2000;
+// MUSE_STORM_TAPS shortens the storm for slow runs, such as under valgrind.
+int StormTaps() {
+  bool given = false;
+  const int taps = qEnvironmentVariableIntValue("MUSE_STORM_TAPS", &given);
+  return given ? taps : 2000;
+}
 
 constexpr std::array kControls{"npcTab",     "magicalTab", "placeTab",  "generateButton",
                                "flagButton", "redTheme",   "blueTheme", "greenTheme"};
@@ -51,7 +56,8 @@ class TapStormTest : public QObject {
     const muse::test::ContentTables tables;
     Expected expected;
     for (const QString& label : muse::test::resultLabels()) expected.texts[label] = app.text(label);
-    for (int step = 0; step < kTaps; ++step) {
+    const int taps = StormTaps();
+    for (int step = 0; step < taps; ++step) {
       const QString control = kControls[draws.bounded(static_cast<int>(kControls.size()))];
       Advance(expected, control, tables);
       app.tap(control);
