@@ -6,12 +6,14 @@ namespace {
 QString ToQ(const std::string& text) { return QString::fromStdString(text); }
 
 template <class List>
-std::optional<QString> Translate(const List& list, const QString& text, bool fromFrench) {
+QStringList Translate(const List& list, const QString& text, bool fromFrench) {
+  QStringList found;
   for (const auto& entry : list) {
     const QString from = ToQ(fromFrench ? entry.name_fr : entry.name_en);
-    if (from == text) return ToQ(fromFrench ? entry.name_en : entry.name_fr);
+    if (from == text) found.append(ToQ(fromFrench ? entry.name_en : entry.name_fr));
   }
-  return std::nullopt;
+  found.removeDuplicates();
+  return found;
 }
 
 }  // namespace
@@ -27,27 +29,32 @@ ContentTables::ContentTables() {
   store_.AddPlaces();
 }
 
-std::optional<QString> ContentTables::translate(const QString& label, const QString& text,
-                                                bool fromFrench) const {
+QStringList ContentTables::translations(const QString& label, const QString& text,
+                                        bool fromFrench) const {
   if (label == "alignment") return Translate(store_.Alignment_List, text, fromFrench);
   if (label == "goal") return Translate(store_.Goal_List, text, fromFrench);
   if (label == "how") return Translate(store_.How_List, text, fromFrench);
   if (label == "particularity") return Translate(store_.Particularity_List, text, fromFrench);
   if (label == "place") return Translate(store_.Place_List, text, fromFrench);
-  if (label != "magical") return std::nullopt;
+  if (label != "magical") return {};
   // Type, one space, ending: the two halves come from one language.
+  QStringList found;
   for (const auto& type : store_.ObjectType_List) {
     const QString typeFrom = ToQ(fromFrench ? type.name_fr : type.name_en);
     if (!text.startsWith(typeFrom + ' ')) continue;
-    const auto ending = Translate(store_.ObjectEnd_List, text.mid(typeFrom.size() + 1), fromFrench);
-    if (ending) return ToQ(fromFrench ? type.name_en : type.name_fr) + ' ' + *ending;
+    const QString typeTo = ToQ(fromFrench ? type.name_en : type.name_fr);
+    for (const QString& ending :
+         Translate(store_.ObjectEnd_List, text.mid(typeFrom.size() + 1), fromFrench)) {
+      found.append(typeTo + ' ' + ending);
+    }
   }
-  return std::nullopt;
+  return found;
 }
 
 bool ContentTables::isName(const QString& name) const {
-  if (name.isEmpty() || name != name.left(1).toUpper() + name.mid(1)) return false;
-  // Syllables are lower case but for the first; the empty syllable may come anywhere.
+  if (name != name.left(1).toUpper() + name.mid(1)) return false;
+  // Syllables are lower case but for the first; the empty syllable may come anywhere, so a
+  // name drawn from empty syllables alone is empty.
   const QString lower = name.left(1).toLower() + name.mid(1);
   const auto joins = [&](auto&& self, qsizetype from, int left) -> bool {
     if (left == 0) return from == lower.size();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <optional>
+#include <QStringList>
 
 #include "content/NPCGenerator.h"
 
@@ -12,10 +12,10 @@ class ContentTables {
  public:
   ContentTables();
 
-  // The other language's text of the entry that `text` shows in the label
-  // named `label`, when `text` is an entry of that label's table in `fromFrench`'s language.
-  std::optional<QString> translate(const QString& label, const QString& text,
-                                   bool fromFrench) const;
+  // The other language's texts of every entry that `text` may show in the label named `label`;
+  // empty when `text` is no entry of that table in `fromFrench`'s language. Two goals share
+  // their French text, so a French text can have two English ones.
+  QStringList translations(const QString& label, const QString& text, bool fromFrench) const;
   // Whether `name` is two or three name syllables joined, its first letter capitalised.
   bool isName(const QString& name) const;
 

@@ -51,9 +51,8 @@ class LanguageTest : public QObject {
     QCOMPARE(app.text("NPCname"), english[0]);
     for (int i = 1; i < english.size(); ++i) {
       const QString label = muse::test::resultLabels()[i];
-      const auto french = tables.translate(label, english[i], false);
-      QVERIFY(french.has_value());
-      QCOMPARE(app.text(label), *french);
+      const QStringList french = tables.translations(label, english[i], false);
+      QVERIFY2(french.contains(app.text(label)), qPrintable(label + ": " + app.text(label)));
     }
     const QStringList frenchNames = ControlNames(app);
     for (int i = 0; i < frenchNames.size(); ++i) {
@@ -78,8 +77,8 @@ class LanguageTest : public QObject {
     app.tap("flagButton");
     app.tap("magicalTab");
     app.tap("generateButton");
-    QVERIFY(tables.translate("magical", app.text("magical"), true).has_value());
-    QVERIFY(tables.translate("alignment", app.text("alignment"), true).has_value());
+    QVERIFY(!tables.translations("magical", app.text("magical"), true).isEmpty());
+    QVERIFY(!tables.translations("alignment", app.text("alignment"), true).isEmpty());
   }
 };
 

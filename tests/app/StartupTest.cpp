@@ -31,7 +31,7 @@ class StartupTest : public QObject {
     QVERIFY2(name.front().isUpper(), qPrintable(name));
     for (const QString& label : muse::test::resultLabels().mid(1)) {
       const QString text = app.text(label);
-      QVERIFY2(tables.translate(label, text, false).has_value(),
+      QVERIFY2(!tables.translations(label, text, false).isEmpty(),
                qPrintable(label + ": " + text + " is no English entry"));
     }
   }

@@ -37,7 +37,8 @@ struct Expected {
   QString panel = "NPCPanel";
   bool french = false;
   QString themeControl;
-  QMap<QString, QString> texts;
+  // Every text each label may show; a French text shared by two goals leaves two English ones.
+  QMap<QString, QStringList> texts;
 };
 
 }  // namespace
@@ -55,7 +56,8 @@ class TapStormTest : public QObject {
     QVERIFY(app.window() != nullptr);
     const muse::test::ContentTables tables;
     Expected expected;
-    for (const QString& label : muse::test::resultLabels()) expected.texts[label] = app.text(label);
+    for (const QString& label : muse::test::resultLabels())
+      expected.texts[label] = {app.text(label)};
     const int taps = StormTaps();
     for (int step = 0; step < taps; ++step) {
       const QString control = kControls[draws.bounded(static_cast<int>(kControls.size()))];
@@ -66,10 +68,9 @@ class TapStormTest : public QObject {
                                                  .arg(seed)
                                                  .arg(step)
                                                  .arg(control, problem)));
-      if (control == "generateButton") {
-        for (const QString& label : LabelsOf(expected.panel))
-          expected.texts[label] = app.text(label);
-      }
+      // The checks passed, so what each label shows is the one text it may show from now on.
+      for (const QString& label : muse::test::resultLabels())
+        expected.texts[label] = {app.text(label)};
     }
   }
 
@@ -84,7 +85,10 @@ class TapStormTest : public QObject {
     if (control != "flagButton") return;
     for (auto it = expected.texts.begin(); it != expected.texts.end(); ++it) {
       if (it.key() == "NPCname") continue;
-      it.value() = tables.translate(it.key(), it.value(), expected.french).value_or("?");
+      QStringList translated;
+      for (const QString& text : it.value())
+        translated += tables.translations(it.key(), text, expected.french);
+      it.value() = translated;
     }
     expected.french = !expected.french;
   }
@@ -104,13 +108,13 @@ class TapStormTest : public QObject {
       const QString shown = app.text(label);
       const bool isEntry = label == "NPCname"
                                ? tables.isName(shown)
-                               : tables.translate(label, shown, expected.french).has_value();
+                               : !tables.translations(label, shown, expected.french).isEmpty();
       if (!isEntry)
         return QStringLiteral("%1 shows \"%2\", no entry of its table").arg(label, shown);
       // Only generate draws, and only for the open panel: everything else keeps the selection.
-      if (!renewed.contains(label) && shown != expected.texts[label])
+      if (!renewed.contains(label) && !expected.texts[label].contains(shown))
         return QStringLiteral("%1 shows \"%2\", not \"%3\"")
-            .arg(label, shown, expected.texts[label]);
+            .arg(label, shown, expected.texts[label].join("\" or \""));
     }
     if (expected.themeControl.isEmpty()) return {};
     const QColor theme = app.item(expected.themeControl)->property("swatchColor").value<QColor>();
