@@ -1,11 +1,27 @@
 #include "image/Tinting.h"
 
+#include <array>
+#include <cstdint>
+
 namespace muse::app {
 namespace {
 
 constexpr int kFull = 255;
 
 int Scale(int channel, int factor) { return (channel * factor + kFull / 2) / kFull; }
+
+// Every channel value times one factor: a theme tap re-tints the whole
+// background, and a look-up costs a fraction of the multiplication and rounding.
+using Table = std::array<std::uint32_t, kFull + 1>;
+
+Table TableFor(int factor, int shift) {
+  Table table{};
+  for (int channel = 0; channel <= kFull; ++channel) {
+    table[static_cast<std::size_t>(channel)] = static_cast<std::uint32_t>(Scale(channel, factor))
+                                               << shift;
+  }
+  return table;
+}
 
 }  // namespace
 
@@ -14,15 +30,16 @@ QImage MultiplyByTint(const QImage& image, const QColor& tint) {
   // A premultiplied channel already carries the pixel's alpha, so the colour
   // factors are scaled by the tint's alpha as well.
   const int alpha = tint.alpha();
-  const int red = Scale(tint.red(), alpha);
-  const int green = Scale(tint.green(), alpha);
-  const int blue = Scale(tint.blue(), alpha);
+  const Table alphas = TableFor(alpha, 24);
+  const Table reds = TableFor(Scale(tint.red(), alpha), 16);
+  const Table greens = TableFor(Scale(tint.green(), alpha), 8);
+  const Table blues = TableFor(Scale(tint.blue(), alpha), 0);
   for (int y = 0; y < result.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    auto* line = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
     for (int x = 0; x < result.width(); ++x) {
-      const QRgb pixel = line[x];
-      line[x] = qRgba(Scale(qRed(pixel), red), Scale(qGreen(pixel), green),
-                      Scale(qBlue(pixel), blue), Scale(qAlpha(pixel), alpha));
+      const std::uint32_t pixel = line[x];
+      line[x] = alphas[pixel >> 24] | reds[(pixel >> 16) & kFull] | greens[(pixel >> 8) & kFull] |
+                blues[pixel & kFull];
     }
   }
   return result;
