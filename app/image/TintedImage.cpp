@@ -3,9 +3,9 @@
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
 
-#include <QImageReader>
 #include <QQuickWindow>
 
+#include "image/RawPicture.h"
 #include "image/TintedNode.h"
 #include "image/Tinting.h"
 
@@ -16,7 +16,7 @@ TintedImage::TintedImage(QQuickItem* parent) : QQuickItem(parent) { setFlag(Item
 void TintedImage::setSource(const QUrl& source) {
   if (source == source_) return;
   source_ = source;
-  pictureFor_ = {};
+  picture_ = {};
   update();
   emit sourceChanged();
 }
@@ -38,7 +38,6 @@ void TintedImage::setTags(const QStringList& tags) {
 void TintedImage::setBorder(int border) {
   if (border == border_) return;
   border_ = border;
-  pictureFor_ = {};
   update();
   emit borderChanged();
 }
@@ -54,25 +53,16 @@ QString TintedImage::SourcePath() const {
   return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.toLocalFile();
 }
 
-// The picture is decoded at its own size and stretched by the nodes, so that a
-// resize costs no decoding.
-QSize TintedImage::PixelSize(qreal ratio) const {
-  return QImageReader(SourcePath()).size() * ratio;
-}
-
 QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* node = static_cast<TintedNode*>(old);
   if (width() <= 0 || height() <= 0) {
     delete node;
     return nullptr;
   }
-  const qreal ratio = window()->effectiveDevicePixelRatio();
-  const QSize pixels = PixelSize(ratio);
-  if (pictureFor_ != pixels) {
-    QImageReader reader(SourcePath());
-    reader.setScaledSize(pixels);
-    picture_ = reader.read();
-    pictureFor_ = pixels;
+  // Read at its own size and stretched by the nodes, so that neither a resize nor
+  // the screen's density reads it again.
+  if (picture_.isNull()) {
+    picture_ = ReadRawPicture(SourcePath());
     tintChanged_ = true;
   }
   if (picture_.isNull()) {
@@ -87,7 +77,7 @@ QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setImage(MultiplyByTint(picture_, tint_));
     tintChanged_ = false;
   }
-  node->layout(boundingRect(), border_ * ratio, ratio);
+  node->layout(boundingRect(), border_);
   return node;
 }
 

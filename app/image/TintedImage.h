@@ -10,14 +10,14 @@
 
 namespace muse::app {
 
-// A picture drawn multiplied by its tint, alpha included.
+// A picture, raw pixels from muse_rasterise, drawn multiplied by its tint, alpha included.
 //
-// The multiplication is done once on the CPU whenever the tint, the source or
-// the size changes, rather than in a ShaderEffect: the offscreen platform that
-// the tests and the screenshot tool use renders with the software backend,
-// which draws no shaders. The result goes straight into a texture drawn by image
-// nodes, with no painted buffer in between, and the decoded picture is kept so
-// that a new tint costs one multiplication, not a new rasterisation.
+// The multiplication is done once on the CPU whenever the tint or the source
+// changes, rather than in a ShaderEffect: the offscreen platform that the tests
+// and the screenshot tool use renders with the software backend, which draws no
+// shaders. The result goes straight into a texture drawn by image nodes, with no
+// painted buffer in between, and the picture is kept so that a new tint costs
+// one multiplication, not a new read.
 class TintedImage : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -53,14 +53,12 @@ class TintedImage : public QQuickItem {
 
  private:
   QString SourcePath() const;
-  QSize PixelSize(qreal ratio) const;
 
   QUrl source_;
   QColor tint_ = Qt::white;
   QStringList tags_;
   int border_ = 0;
   QImage picture_;
-  QSize pictureFor_;
   bool tintChanged_ = true;
 };
 

@@ -16,7 +16,7 @@ void TintedNode::setImage(const QImage& image) {
   texture_ = std::move(texture);
 }
 
-void TintedNode::layout(const QRectF& rect, qreal border, qreal ratio) {
+void TintedNode::layout(const QRectF& rect, qreal border) {
   const QSizeF source = texture_->textureSize();
   if (border <= 0) {
     patches_[0]->setRect(rect);
@@ -24,11 +24,10 @@ void TintedNode::layout(const QRectF& rect, qreal border, qreal ratio) {
     for (std::size_t i = 1; i < patches_.size(); ++i) patches_[i]->setRect(QRectF());
     return;
   }
-  const qreal drawn = border / ratio;
   const qreal xs[] = {0, border, source.width() - border, source.width()};
   const qreal ys[] = {0, border, source.height() - border, source.height()};
-  const qreal xt[] = {rect.left(), rect.left() + drawn, rect.right() - drawn, rect.right()};
-  const qreal yt[] = {rect.top(), rect.top() + drawn, rect.bottom() - drawn, rect.bottom()};
+  const qreal xt[] = {rect.left(), rect.left() + border, rect.right() - border, rect.right()};
+  const qreal yt[] = {rect.top(), rect.top() + border, rect.bottom() - border, rect.bottom()};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       QSGImageNode* patch = patches_[static_cast<std::size_t>(row * 3 + column)];

@@ -17,8 +17,9 @@ class TintedNode : public QSGNode {
   explicit TintedNode(QQuickWindow* window);
 
   void setImage(const QImage& image);
-  // `border` in texture pixels; 0 stretches the whole texture over `rect`.
-  void layout(const QRectF& rect, qreal border, qreal ratio);
+  // `border` in texture pixels, drawn as as many logical pixels; 0 stretches the
+  // whole texture over `rect`.
+  void layout(const QRectF& rect, qreal border);
 
  private:
   QQuickWindow* window_;

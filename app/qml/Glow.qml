@@ -14,7 +14,7 @@ TintedImage {
     }
 
     tags: ["glow"]
-    source: "images/glow.png"
+    source: "images/glow.argb"
     tint: Theme.startGlow
     opacity: restOpacity
 

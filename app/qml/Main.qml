@@ -26,7 +26,7 @@ ApplicationWindow {
         objectName: "background"
         anchors.fill: parent
         tags: ["themed"]
-        source: "images/background.png"
+        source: "images/background.argb"
         tint: Theme.startMain
     }
 

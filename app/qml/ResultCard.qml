@@ -15,7 +15,7 @@ Item {
         objectName: "resultFrame"
         anchors.fill: parent
         tags: ["themed"]
-        source: "images/frame.svg"
+        source: "images/frame.argb"
         border: 28
         tint: Theme.startMain
     }

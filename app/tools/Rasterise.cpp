@@ -1,15 +1,19 @@
-// Renders an SVG picture to a PNG at its own size times SCALE at build time, so that
-// the app decodes a PNG where it would otherwise parse and render SVG while it starts:
-//   muse_rasterise INPUT.svg OUTPUT.png SCALE
+// Renders an SVG picture at its own size times SCALE at build time, so that the
+// app parses and renders no SVG while it starts:
+//   muse_rasterise INPUT.svg OUTPUT.png|OUTPUT.argb SCALE
+// A .argb output holds raw pixels, for the tinted pictures that the app copies
+// straight into a texture.
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "image/RawPicture.h"
+
 int main(int argc, char* argv[]) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png SCALE\n", argv[0]);
+    std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png|OUTPUT.argb SCALE\n", argv[0]);
     return 2;
   }
   QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
@@ -20,5 +24,9 @@ int main(int argc, char* argv[]) {
   QPainter painter(&image);
   renderer.render(&painter);
   painter.end();
-  return image.save(QString::fromLocal8Bit(argv[2])) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const QString output = QString::fromLocal8Bit(argv[2]);
+  const bool saved = output.endsWith(QLatin1String(".argb"))
+                         ? muse::app::WriteRawPicture(image, output)
+                         : image.save(output);
+  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }
