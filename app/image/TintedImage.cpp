@@ -4,6 +4,7 @@
 #include <QtQml/qqmlengine.h>
 
 #include <QQuickWindow>
+#include <utility>
 
 #include "image/RawPicture.h"
 #include "image/TintedNode.h"
@@ -16,7 +17,7 @@ TintedImage::TintedImage(QQuickItem* parent) : QQuickItem(parent) { setFlag(Item
 void TintedImage::setSource(const QUrl& source) {
   if (source == source_) return;
   source_ = source;
-  picture_ = {};
+  textureStale_ = true;
   update();
   emit sourceChanged();
 }
@@ -24,7 +25,7 @@ void TintedImage::setSource(const QUrl& source) {
 void TintedImage::setTint(const QColor& tint) {
   if (tint == tint_) return;
   tint_ = tint;
-  tintChanged_ = true;
+  textureStale_ = true;
   update();
   emit tintChanged();
 }
@@ -59,23 +60,21 @@ QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete node;
     return nullptr;
   }
-  // Read at its own size and stretched by the nodes, so that neither a resize nor
-  // the screen's density reads it again.
-  if (picture_.isNull()) {
-    picture_ = ReadRawPicture(SourcePath());
-    tintChanged_ = true;
-  }
-  if (picture_.isNull()) {
-    delete node;
-    return nullptr;
-  }
   if (node == nullptr) {
     node = new TintedNode(window());
-    tintChanged_ = true;
+    textureStale_ = true;
   }
-  if (tintChanged_) {
-    node->setImage(MultiplyByTint(picture_, tint_));
-    tintChanged_ = false;
+  // Read at its own size and stretched by the nodes, so that neither a resize nor
+  // the screen's density reads it again. Raw pixels cost a copy, so the picture
+  // is read again for a new tint rather than kept.
+  if (textureStale_) {
+    QImage picture = ReadRawPicture(SourcePath());
+    if (picture.isNull()) {
+      delete node;
+      return nullptr;
+    }
+    node->setImage(MultiplyByTint(std::move(picture), tint_));
+    textureStale_ = false;
   }
   node->layout(boundingRect(), border_);
   return node;

@@ -3,7 +3,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QColor>
-#include <QImage>
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
@@ -16,8 +15,7 @@ namespace muse::app {
 // changes, rather than in a ShaderEffect: the offscreen platform that the tests
 // and the screenshot tool use renders with the software backend, which draws no
 // shaders. The result goes straight into a texture drawn by image nodes, with no
-// painted buffer in between, and the picture is kept so that a new tint costs
-// one multiplication, not a new read.
+// painted buffer in between.
 class TintedImage : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -58,8 +56,7 @@ class TintedImage : public QQuickItem {
   QColor tint_ = Qt::white;
   QStringList tags_;
   int border_ = 0;
-  QImage picture_;
-  bool tintChanged_ = true;
+  bool textureStale_ = true;
 };
 
 }  // namespace muse::app

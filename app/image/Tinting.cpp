@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace muse::app {
 namespace {
@@ -25,8 +26,8 @@ Table TableFor(int factor, int shift) {
 
 }  // namespace
 
-QImage MultiplyByTint(const QImage& image, const QColor& tint) {
-  QImage result = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage MultiplyByTint(QImage image, const QColor& tint) {
+  QImage result = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   // A premultiplied channel already carries the pixel's alpha, so the colour
   // factors are scaled by the tint's alpha as well.
   const int alpha = tint.alpha();
