@@ -3,6 +3,7 @@
 #include <QFile>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace muse::app {
 namespace {
@@ -13,19 +14,21 @@ using Header = std::array<std::uint32_t, 2>;
 
 QImage ReadRawPicture(const QString& path) {
   QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() < static_cast<qint64>(sizeof(Header))) {
+    return {};
+  }
+  // Mapped rather than read: a resource stored uncompressed is then copied once,
+  // straight into the picture, with no buffer of the whole file in between.
+  const uchar* bytes = file.map(0, file.size());
+  if (bytes == nullptr) return {};
   Header size{};
-  if (!file.open(QIODevice::ReadOnly) ||
-      file.read(reinterpret_cast<char*>(size.data()), sizeof size) != sizeof size) {
+  std::memcpy(size.data(), bytes, sizeof size);
+  const QImage mapped(bytes + sizeof size, static_cast<int>(size[0]), static_cast<int>(size[1]),
+                      QImage::Format_ARGB32_Premultiplied);
+  if (mapped.isNull() || file.size() - static_cast<qint64>(sizeof size) != mapped.sizeInBytes()) {
     return {};
   }
-  QImage image(static_cast<int>(size[0]), static_cast<int>(size[1]),
-               QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull() || file.size() - static_cast<qint64>(sizeof size) != image.sizeInBytes() ||
-      file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) !=
-          image.sizeInBytes()) {
-    return {};
-  }
-  return image;
+  return mapped.copy();
 }
 
 bool WriteRawPicture(const QImage& image, const QString& path) {

@@ -17,6 +17,10 @@ class TintedNode : public QSGNode {
   explicit TintedNode(QQuickWindow* window);
 
   void setImage(const QImage& image);
+  // Frees the texture before the next picture is read, so that the two are never
+  // held at once and the next one takes the freed block; the node must get an
+  // image again before it is drawn.
+  void releaseImage() { texture_.reset(); }
   // `border` in texture pixels, drawn as as many logical pixels; 0 stretches the
   // whole texture over `rect`.
   void layout(const QRectF& rect, qreal border);
