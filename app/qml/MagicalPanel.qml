@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 
 // One headline result. Scrolls when large text does not fit.
 Flickable {
@@ -17,7 +16,7 @@ Flickable {
     Accessible.role: Accessible.Pane
     Accessible.name: caption.text
 
-    ColumnLayout {
+    Column {
         id: column
 
         width: panel.width
@@ -26,7 +25,7 @@ Flickable {
         Label {
             id: caption
 
-            Layout.fillWidth: true
+            width: column.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Magic item")
             color: Material.accent
@@ -38,7 +37,7 @@ Flickable {
 
         Label {
             objectName: "magical"
-            Layout.fillWidth: true
+            width: column.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
             font.family: Theme.displayFont

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // The character: a name and four captioned rows. Scrolls when large text does not fit.
 Flickable {
@@ -19,7 +18,7 @@ Flickable {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Character")
 
-    ColumnLayout {
+    Column {
         id: column
 
         width: panel.width
@@ -27,8 +26,8 @@ Flickable {
 
         Label {
             objectName: "NPCname"
-            Layout.fillWidth: true
-            Layout.bottomMargin: 4
+            width: column.width
+            bottomPadding: 4
             color: Theme.text
             font.family: Theme.displayFont
             font.pixelSize: Theme.textSize * 2
@@ -40,7 +39,7 @@ Flickable {
         ResultRow {
             id: alignmentRow
 
-            Layout.fillWidth: true
+            width: column.width
             caption: qsTr("Alignment")
             valueName: "alignment"
             captionWidth: panel.captionWidth
@@ -50,7 +49,7 @@ Flickable {
         ResultRow {
             id: goalRow
 
-            Layout.fillWidth: true
+            width: column.width
             caption: qsTr("Goal")
             valueName: "goal"
             captionWidth: panel.captionWidth
@@ -60,7 +59,7 @@ Flickable {
         ResultRow {
             id: howRow
 
-            Layout.fillWidth: true
+            width: column.width
             caption: qsTr("How")
             valueName: "how"
             captionWidth: panel.captionWidth
@@ -70,7 +69,7 @@ Flickable {
         ResultRow {
             id: particularityRow
 
-            Layout.fillWidth: true
+            width: column.width
             caption: qsTr("Particularity")
             valueName: "particularity"
             captionWidth: panel.captionWidth
