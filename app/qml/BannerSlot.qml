@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 
 // The advertising strip along the bottom edge. The advertising package sizes
 // it, fills it and shows it; it stays opaque because a creative may be smaller.
@@ -45,24 +44,24 @@ Rectangle {
                 radius: 3
                 color: "#f2b705"
 
-                Label {
+                Text {
                     id: badge
 
                     anchors.centerIn: parent
                     text: qsTr("Test ad")
                     color: "#1a1a1a"
                     font.bold: true
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.textSize * 0.85
                 }
             }
 
-            Label {
+            Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, creative.width - badge.implicitWidth - 50)
                 text: qsTr("Sample banner, nothing is fetched")
                 color: "#3a3540"
                 elide: Text.ElideRight
-                font.pixelSize: 13
+                font.pixelSize: 12
             }
         }
     }
