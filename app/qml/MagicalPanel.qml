@@ -22,7 +22,7 @@ Flickable {
         width: panel.width
         spacing: 10
 
-        Label {
+        Text {
             id: caption
 
             width: column.width
@@ -35,7 +35,7 @@ Flickable {
             font.bold: true
         }
 
-        Label {
+        Text {
             objectName: "magical"
             width: column.width
             horizontalAlignment: Text.AlignHCenter

@@ -24,7 +24,7 @@ Flickable {
         width: panel.width
         spacing: 6
 
-        Label {
+        Text {
             objectName: "NPCname"
             width: column.width
             bottomPadding: 4

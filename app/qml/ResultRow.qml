@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 
@@ -18,7 +17,7 @@ GridLayout {
     columnSpacing: 16
     rowSpacing: 0
 
-    Label {
+    Text {
         id: captionLabel
 
         Layout.preferredWidth: row.stacked ? implicitWidth : row.captionWidth
@@ -31,7 +30,7 @@ GridLayout {
         font.bold: true
     }
 
-    Label {
+    Text {
         id: valueLabel
 
         Layout.fillWidth: true
