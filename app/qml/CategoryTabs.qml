@@ -28,21 +28,21 @@ TabBar {
     CategoryTab {
         objectName: "npcTab"
         text: qsTr("Character")
-        icon.source: "images/character.svg"
+        icon.source: "image://muse/character"
         onClicked: bar.npcChosen()
     }
 
     CategoryTab {
         objectName: "magicalTab"
         text: qsTr("Magic item")
-        icon.source: "images/item.svg"
+        icon.source: "image://muse/item"
         onClicked: bar.magicalChosen()
     }
 
     CategoryTab {
         objectName: "placeTab"
         text: qsTr("Place")
-        icon.source: "images/place.svg"
+        icon.source: "image://muse/place"
         onClicked: bar.placeChosen()
     }
 }

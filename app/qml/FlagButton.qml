@@ -52,7 +52,7 @@ AbstractButton {
             width: 40
             height: 26
             visible: false
-            source: "images/english_flag.svg"
+            source: "image://muse/english_flag"
             sourceSize: Qt.size(80, 52)
         }
 
@@ -62,9 +62,7 @@ AbstractButton {
             width: 40
             height: 26
             visible: false
-            // Not on the first frame, which is always English.
-            asynchronous: true
-            source: "images/french_flag.svg"
+            source: "image://muse/french_flag"
             sourceSize: Qt.size(80, 52)
         }
 

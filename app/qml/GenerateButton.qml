@@ -10,7 +10,7 @@ Button {
 
     objectName: "generateButton"
     text: qsTr("Generate")
-    icon.source: "images/dice.svg"
+    icon.source: "image://muse/dice"
     icon.width: 40
     icon.height: 40
     icon.color: Theme.text

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace muse::app {
+
+// Serves "image://muse/NAME" from the raw picture NAME.argb that muse_rasterise
+// made at build time, scaled to the size asked for. Icons and flags go through it
+// so that no image plugin is loaded and no SVG is parsed while the screen starts.
+class PictureProvider : public QQuickImageProvider {
+ public:
+  PictureProvider();
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+}  // namespace muse::app
