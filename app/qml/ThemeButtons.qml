@@ -1,9 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // Three colour swatches, one per theme.
-RowLayout {
+Row {
     id: buttons
 
     signal redChosen
