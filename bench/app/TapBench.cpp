@@ -127,8 +127,9 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
     }
     // Where the peak rises, in the log: the heap tells growth from fragmentation.
     const struct mallinfo2 heap = mallinfo2();
-    std::fprintf(stderr, "%s x%d: peak %ld KiB, heap in use %zu KiB of %zu KiB\n", kind.name, taps,
-                 muse::bench::PeakResidentKiB(), heap.uordblks / 1024, heap.arena / 1024);
+    std::fprintf(stderr, "%s x%d: peak %ld KiB, resident %ld KiB, heap in use %zu KiB of %zu KiB\n",
+                 kind.name, taps, muse::bench::PeakResidentKiB(), muse::bench::ResidentKiB(),
+                 heap.uordblks / 1024, heap.arena / 1024);
     if (print) {
       std::printf(
           "%s\"%s\": {\"taps\": %d, \"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f}",

@@ -24,6 +24,14 @@ long PeakResidentKiB() {
   return -1;
 }
 
+long ResidentKiB() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+  }
+  return -1;
+}
+
 void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::function<void()> done) {
   auto connection = std::make_shared<QMetaObject::Connection>();
   *connection = QObject::connect(

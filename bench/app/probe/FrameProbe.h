@@ -14,6 +14,10 @@ std::int64_t MonotonicNs();
 // Peak resident memory of this process so far (VmHWM), in KiB; -1 when unknown.
 long PeakResidentKiB();
 
+// Resident memory of this process now, in KiB, from its page tables: beside the
+// peak, it tells memory that is still held from memory that came and went.
+long ResidentKiB();
+
 // Calls `done` once, right after the first frame of `window` swapped while `shows` holds.
 // The offscreen platform renders on the GUI thread, so `shows` may read items.
 void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::function<void()> done);
