@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
   const int runs = std::atoi(argv[1]);
   std::vector<Probe> probes;
   for (int i = 2; i < argc; ++i) {
-    const std::string spec = argv[i];
-    const auto equals = spec.find('=');
-    probes.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}, {}});
+    const std::string namedProbe = argv[i];
+    const auto equals = namedProbe.find('=');
+    probes.push_back({namedProbe.substr(0, equals), namedProbe.substr(equals + 1), {}, {}});
   }
   // One unmeasured start each, so that no probe pays alone for a cold page cache.
   for (const Probe& probe : probes) RunOnce(probe.path);
