@@ -7,7 +7,7 @@ namespace muse {
 
 void AdsManager::OnStart() {
   if (package == nullptr) {
-    Report("AdsManager.package is not wired: no banner");
+    Report(faults, "AdsManager.package is not wired: no banner");
     return;
   }
   package->Initialise(applicationId);
@@ -16,23 +16,19 @@ void AdsManager::OnStart() {
 
 void AdsManager::RequestBanner() {
   if (package == nullptr) {
-    Report("AdsManager.package is not wired: no banner");
+    Report(faults, "AdsManager.package is not wired: no banner");
     return;
   }
   const BannerSize size = package->AnchoredAdaptiveSize(Orientation::Landscape);
   bannerView = package->CreateBanner(bannerUnitId, size, BannerPosition::Bottom);
   const AdRequest request = package->BuildRequest();
   if (bannerView == nullptr) {
-    Report("the advertising package made no banner");
+    Report(faults, "the advertising package made no banner");
     return;
   }
   bannerView->Load(request);
   bannerView->Show();
   if (log != nullptr) log->Line("Banner showed !");
-}
-
-void AdsManager::Report(const std::string& message) {
-  if (faults != nullptr) faults->Report(message);
 }
 
 }  // namespace muse

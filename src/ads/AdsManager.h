@@ -26,7 +26,6 @@ class AdsManager {
   void RequestBanner();
 
  private:
-  void Report(const std::string& message);
 };
 
 }  // namespace muse

@@ -27,7 +27,7 @@ void ThemeManager::Apply(std::size_t theme) {
   if (Generator != nullptr) {
     Tint(Generator->glowObjects, GlowColorList, "GlowColorList", "glow", theme);
   } else {
-    Report("ThemeManager.Generator is not wired: glow images keep their colour");
+    Report(faults, "ThemeManager.Generator is not wired: glow images keep their colour");
   }
 }
 
@@ -35,9 +35,9 @@ void ThemeManager::Tint(const std::vector<ScreenObject*>& objects, const std::ve
                         const char* listName, const char* kind, std::size_t theme) {
   if (theme >= colors.size()) {
     const std::size_t needed = theme + 1;
-    Report("theme " + std::to_string(theme) + " needs " + std::to_string(needed) +
-           (needed == 1 ? " colour in " : " colours in ") + listName + ", it has " +
-           std::to_string(colors.size()));
+    Report(faults, "theme " + std::to_string(theme) + " needs " + std::to_string(needed) +
+                       (needed == 1 ? " colour in " : " colours in ") + listName + ", it has " +
+                       std::to_string(colors.size()));
     return;
   }
   const muse::Tint tint = ToTint(colors[theme]);
@@ -46,15 +46,12 @@ void ThemeManager::Tint(const std::vector<ScreenObject*>& objects, const std::ve
     if (image != nullptr) {
       image->SetTint(tint);
     } else if (object == nullptr) {
-      Report(std::string("a ") + kind + " object of the screen is missing");
+      Report(faults, std::string("a ") + kind + " object of the screen is missing");
     } else {
-      Report(std::string(kind) + " object \"" + std::string(object->Name()) + "\" has no image");
+      Report(faults,
+             std::string(kind) + " object \"" + std::string(object->Name()) + "\" has no image");
     }
   }
-}
-
-void ThemeManager::Report(const std::string& message) {
-  if (faults != nullptr) faults->Report(message);
 }
 
 }  // namespace muse

@@ -34,7 +34,6 @@ class ThemeManager {
   void Apply(std::size_t theme);
   void Tint(const std::vector<ScreenObject*>& objects, const std::vector<Color>& colors,
             const char* listName, const char* kind, std::size_t theme);
-  void Report(const std::string& message);
 };
 
 }  // namespace muse

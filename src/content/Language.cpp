@@ -18,7 +18,7 @@ void NPCGenerator::SwitchLanguage() {
   if (Rotator != nullptr) {
     Rotator->Fire(names::kRotationTrigger);
   } else {
-    Report("NPCGenerator.Rotator is not wired: the flag does not turn");
+    Report(faults, "NPCGenerator.Rotator is not wired: the flag does not turn");
   }
   const bool french = !IsFrench(language);
   language = french ? "fr" : "en";
@@ -29,7 +29,7 @@ void NPCGenerator::Apply(bool french) {
   if (localisation != nullptr) {
     localisation->SetLanguage(french ? names::kFrench : names::kEnglish);
   } else {
-    Report("NPCGenerator.localisation is not wired: captions keep their language");
+    Report(faults, "NPCGenerator.localisation is not wired: captions keep their language");
   }
   if (french) {
     SetFlagVisible(english_flag, "english_flag", false);
@@ -41,7 +41,7 @@ void NPCGenerator::Apply(bool french) {
   if (Generator != nullptr) {
     Generator->ActualizeText();
   } else {
-    Report("NPCGenerator.Generator is not wired: results keep their language");
+    Report(faults, "NPCGenerator.Generator is not wired: results keep their language");
   }
 }
 
@@ -49,7 +49,7 @@ void NPCGenerator::SetFlagVisible(ScreenObject* flag, const char* field, bool vi
   if (flag != nullptr) {
     flag->SetVisible(visible);
   } else {
-    Report(std::string("NPCGenerator.") + field + " is not wired");
+    Report(faults, std::string("NPCGenerator.") + field + " is not wired");
   }
 }
 

@@ -43,8 +43,4 @@ void NPCGenerator::OnStart() {
   ActualizeLanguage();
 }
 
-void NPCGenerator::Report(const std::string& message) {
-  if (faults != nullptr) faults->Report(message);
-}
-
 }  // namespace muse

@@ -54,7 +54,6 @@ class NPCGenerator {
  private:
   void Apply(bool french);
   void SetFlagVisible(ScreenObject* flag, const char* field, bool visible);
-  void Report(const std::string& message);
 };
 
 }  // namespace muse

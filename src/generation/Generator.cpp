@@ -38,34 +38,29 @@ void Generator::GenerateAll() {
 
 void Generator::GenerateNPC() {
   if (NPCGenerator == nullptr) {
-    Report("Generator.NPCGenerator is not wired: nothing to generate from");
+    Report(faults, "Generator.NPCGenerator is not wired: nothing to generate from");
     return;
   }
   const auto& store = *NPCGenerator;
   const std::size_t syllables = store.NamePart_List.size();
-  const bool drewName = Draw(rand_name1, 0, syllables, "NamePart_List") &&
-                        Draw(rand_name2, 0, syllables, "NamePart_List") &&
-                        Draw(rand_name3, 0, syllables, "NamePart_List");
+  const bool drewName = Draw(rand_name1, syllables, "NamePart_List") &&
+                        Draw(rand_name2, syllables, "NamePart_List") &&
+                        Draw(rand_name3, syllables, "NamePart_List");
   if (drewName) {
-    const std::int32_t count = random->Range(2, 4);
-    if (count == 2 || count == 3) {
-      rand_syllab = count;
-    } else {
-      Report("random source gave a number outside the range asked for");
-    }
+    Draw(rand_syllab, 2, 4, "the syllable counts");
+    ShowName();
   }
-  if (drewName) ShowName();
 
-  if (Draw(rand_align, 0, store.Alignment_List.size(), "Alignment_List")) {
+  if (Draw(rand_align, store.Alignment_List.size(), "Alignment_List")) {
     Show(alignment, "alignment", store.Alignment_List, rand_align, "Alignment_List");
   }
-  if (Draw(rand_goal, 0, store.Goal_List.size(), "Goal_List")) {
+  if (Draw(rand_goal, store.Goal_List.size(), "Goal_List")) {
     Show(goal, "goal", store.Goal_List, rand_goal, "Goal_List");
   }
-  if (Draw(rand_how, 0, store.How_List.size(), "How_List")) {
+  if (Draw(rand_how, store.How_List.size(), "How_List")) {
     Show(how, "how", store.How_List, rand_how, "How_List");
   }
-  if (Draw(rand_particularity, 0, store.Particularity_List.size(), "Particularity_List")) {
+  if (Draw(rand_particularity, store.Particularity_List.size(), "Particularity_List")) {
     Show(particularity, "particularity", store.Particularity_List, rand_particularity,
          "Particularity_List");
   }
@@ -73,29 +68,28 @@ void Generator::GenerateNPC() {
 
 void Generator::GenerateMagical() {
   if (NPCGenerator == nullptr) {
-    Report("Generator.NPCGenerator is not wired: nothing to generate from");
+    Report(faults, "Generator.NPCGenerator is not wired: nothing to generate from");
     return;
   }
   const bool drewType =
-      Draw(rand_magicalType, 0, NPCGenerator->ObjectType_List.size(), "ObjectType_List");
-  const bool drewEnd =
-      Draw(rand_magicalEnd, 0, NPCGenerator->ObjectEnd_List.size(), "ObjectEnd_List");
+      Draw(rand_magicalType, NPCGenerator->ObjectType_List.size(), "ObjectType_List");
+  const bool drewEnd = Draw(rand_magicalEnd, NPCGenerator->ObjectEnd_List.size(), "ObjectEnd_List");
   if (drewType && drewEnd) ShowMagical();
 }
 
 void Generator::GeneratePlace() {
   if (NPCGenerator == nullptr) {
-    Report("Generator.NPCGenerator is not wired: nothing to generate from");
+    Report(faults, "Generator.NPCGenerator is not wired: nothing to generate from");
     return;
   }
-  if (Draw(rand_place1, 0, NPCGenerator->Place_List.size(), "Place_List")) {
+  if (Draw(rand_place1, NPCGenerator->Place_List.size(), "Place_List")) {
     Show(place, "place", NPCGenerator->Place_List, rand_place1, "Place_List");
   }
 }
 
 void Generator::ActualizeText() {
   if (NPCGenerator == nullptr) {
-    Report("Generator.NPCGenerator is not wired: nothing to show");
+    Report(faults, "Generator.NPCGenerator is not wired: nothing to show");
     return;
   }
   const auto& store = *NPCGenerator;
@@ -114,16 +108,17 @@ void Generator::MakeGlow() {
     if (animator != nullptr) {
       animator->Fire(names::kGlowTrigger);
     } else if (object == nullptr) {
-      Report("a glow object of the screen is missing");
+      Report(faults, "a glow object of the screen is missing");
     } else {
-      Report("glow object \"" + std::string(object->Name()) + "\" has no animation controller");
+      Report(faults,
+             "glow object \"" + std::string(object->Name()) + "\" has no animation controller");
     }
   }
 }
 
 void Generator::Generate() {
   if (NavigationManager == nullptr) {
-    Report("Generator.NavigationManager is not wired: no category to renew");
+    Report(faults, "Generator.NavigationManager is not wired: no category to renew");
   } else if (NavigationManager->category == "NPC") {
     GenerateNPC();
   } else if (NavigationManager->category == "magical") {
@@ -134,19 +129,23 @@ void Generator::Generate() {
   MakeGlow();
 }
 
-bool Generator::Draw(std::int32_t& index, std::int32_t min, std::size_t count,
+bool Generator::Draw(std::int32_t& index, std::size_t count, std::string_view list) {
+  return Draw(index, 0, static_cast<std::int32_t>(count), list);
+}
+
+bool Generator::Draw(std::int32_t& index, std::int32_t min, std::int32_t max,
                      std::string_view list) {
-  if (count == 0) {
-    Report("cannot draw from " + std::string(list) + ": it is empty");
+  if (max <= min) {
+    Report(faults, "cannot draw from " + std::string(list) + ": it is empty");
     return false;
   }
   if (random == nullptr) {
-    Report("Generator.random is not wired: nothing can be drawn");
+    Report(faults, "Generator.random is not wired: nothing can be drawn");
     return false;
   }
-  const std::int32_t drawn = random->Range(min, static_cast<std::int32_t>(count));
-  if (!InRange(drawn, count)) {
-    Report("random source gave a number outside the range asked for");
+  const std::int32_t drawn = random->Range(min, max);
+  if (drawn < min || drawn >= max) {
+    Report(faults, "random source gave a number outside the range asked for");
     return false;
   }
   index = drawn;
@@ -157,9 +156,9 @@ template <class List>
 void Generator::Show(TextLabel* label, std::string_view field, const List& list, std::int32_t index,
                      std::string_view listName) {
   if (label == nullptr) {
-    Report("Generator." + std::string(field) + " has no text label");
+    Report(faults, "Generator." + std::string(field) + " has no text label");
   } else if (!InRange(index, list.size())) {
-    Report(std::string(listName) + " has no entry to show in " + std::string(field));
+    Report(faults, std::string(listName) + " has no entry to show in " + std::string(field));
   } else {
     label->SetText(InLanguage(list[static_cast<std::size_t>(index)], Language()));
   }
@@ -169,7 +168,7 @@ void Generator::ShowName() {
   const auto& parts = NPCGenerator->NamePart_List;
   if (!InRange(rand_name1, parts.size()) || !InRange(rand_name2, parts.size()) ||
       !InRange(rand_name3, parts.size())) {
-    Report("NamePart_List has no syllable to show in NPCname");
+    Report(faults, "NamePart_List has no syllable to show in NPCname");
     return;
   }
   name_.assign(parts[static_cast<std::size_t>(rand_name1)]);
@@ -182,7 +181,7 @@ void Generator::ShowName() {
   if (NPCname != nullptr) {
     NPCname->SetText(name_);
   } else {
-    Report("Generator.NPCname has no text label");
+    Report(faults, "Generator.NPCname has no text label");
   }
 }
 
@@ -190,11 +189,11 @@ void Generator::ShowMagical() {
   const auto& types = NPCGenerator->ObjectType_List;
   const auto& ends = NPCGenerator->ObjectEnd_List;
   if (magical == nullptr) {
-    Report("Generator.magical has no text label");
+    Report(faults, "Generator.magical has no text label");
     return;
   }
   if (!InRange(rand_magicalType, types.size()) || !InRange(rand_magicalEnd, ends.size())) {
-    Report("ObjectType_List or ObjectEnd_List has no entry to show in magical");
+    Report(faults, "ObjectType_List or ObjectEnd_List has no entry to show in magical");
     return;
   }
   const std::string_view language = Language();
@@ -205,9 +204,5 @@ void Generator::ShowMagical() {
 }
 
 std::string_view Generator::Language() const { return NPCGenerator->language; }
-
-void Generator::Report(const std::string& message) {
-  if (faults != nullptr) faults->Report(message);
-}
 
 }  // namespace muse

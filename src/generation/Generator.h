@@ -60,14 +60,15 @@ class Generator {
   void Generate();
 
  private:
-  bool Draw(std::int32_t& index, std::int32_t min, std::size_t count, std::string_view list);
+  // Draws `index` from a list of `count` entries; false, with `index` kept, when it cannot.
+  bool Draw(std::int32_t& index, std::size_t count, std::string_view list);
+  bool Draw(std::int32_t& index, std::int32_t min, std::int32_t max, std::string_view list);
   template <class List>
   void Show(TextLabel* label, std::string_view field, const List& list, std::int32_t index,
             std::string_view listName);
   void ShowName();
   void ShowMagical();
   std::string_view Language() const;
-  void Report(const std::string& message);
 
   // Kept between operations so that a generation allocates nothing once warm.
   std::string name_;

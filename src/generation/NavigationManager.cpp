@@ -16,10 +16,8 @@ void NavigationManager::OnStart() {
   ScreenObject* holder = scene != nullptr ? scene->FindByName(names::kGenerator) : nullptr;
   Generator* generator = holder != nullptr ? holder->AttachedGenerator() : nullptr;
   if (generator == nullptr) {
-    if (faults != nullptr) {
-      faults->Report(holder == nullptr ? "no screen object named \"Generator\": nothing generated"
-                                       : "screen object \"Generator\" carries no generator");
-    }
+    Report(faults, holder == nullptr ? "no screen object named \"Generator\": nothing generated"
+                                     : "screen object \"Generator\" carries no generator");
     return;
   }
   generator->GenerateAll();
@@ -40,8 +38,8 @@ void NavigationManager::Show(const char* newCategory, bool npc, bool magical, bo
 void NavigationManager::SetVisible(ScreenObject* panel, const char* field, bool visible) {
   if (panel != nullptr) {
     panel->SetVisible(visible);
-  } else if (faults != nullptr) {
-    faults->Report(std::string("NavigationManager.") + field + " is not wired");
+  } else {
+    Report(faults, std::string("NavigationManager.") + field + " is not wired");
   }
 }
 

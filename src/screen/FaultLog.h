@@ -20,4 +20,9 @@ class FaultLog {
   std::set<std::string, std::less<>> reported_;
 };
 
+// For components whose fault log may not be wired: without one there is nowhere to report.
+inline void Report(FaultLog* faults, const std::string& message) {
+  if (faults != nullptr) faults->Report(message);
+}
+
 }  // namespace muse
