@@ -23,7 +23,7 @@ bool QmlAnimator::CanFire(const QQuickItem* item) { return FireMethod(item).isVa
 
 void QmlAnimator::Fire(std::string_view trigger) {
   if (!item_ || !fire_.isValid()) return;
-  const QString name = QString::fromUtf8(trigger.data(), static_cast<qsizetype>(trigger.size()));
+  const QString name = QString::fromUtf8(trigger);
   if (fire_.parameterType(0) == QMetaType::QString) {
     fire_.invoke(item_, Q_ARG(QString, name));
   } else {

@@ -4,7 +4,7 @@ namespace muse::app {
 
 void QmlLabel::SetText(std::string_view text) {
   if (!item_) return;
-  item_->setProperty("text", QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  item_->setProperty("text", QString::fromUtf8(text));
 }
 
 }  // namespace muse::app

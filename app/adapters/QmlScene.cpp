@@ -17,10 +17,6 @@ bool WalkDepthFirst(QQuickItem* item, const std::function<bool(QQuickItem*)>& vi
   return false;
 }
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QmlScene::QmlScene(QQuickItem* root) : root_(root) {}
@@ -33,7 +29,7 @@ ScreenObject* QmlScene::FindByName(std::string_view name) {
 }
 
 std::vector<ScreenObject*> QmlScene::FindAllByTag(std::string_view tag) {
-  const QString wanted = ToQString(tag);
+  const QString wanted = QString::fromUtf8(tag);
   std::vector<ScreenObject*> found;
   WalkDepthFirst(root_, [&](QQuickItem* item) {
     if (item->property("tags").toStringList().contains(wanted)) found.push_back(ObjectFor(item));
@@ -43,7 +39,7 @@ std::vector<ScreenObject*> QmlScene::FindAllByTag(std::string_view tag) {
 }
 
 QQuickItem* QmlScene::FindItem(std::string_view name) const {
-  const QString wanted = ToQString(name);
+  const QString wanted = QString::fromUtf8(name);
   QQuickItem* found = nullptr;
   WalkDepthFirst(root_, [&](QQuickItem* item) {
     if (item->objectName() != wanted) return false;

@@ -5,7 +5,7 @@ Q_LOGGING_CATEGORY(lcMuse, "muse")
 namespace muse::app {
 
 void QtDebugLog::Line(std::string_view line) {
-  qCDebug(lcMuse).noquote() << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  qCDebug(lcMuse).noquote() << QString::fromUtf8(line);
 }
 
 }  // namespace muse::app
