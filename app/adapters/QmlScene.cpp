@@ -1,23 +1,9 @@
 #include "adapters/QmlScene.h"
 
-#include <functional>
-
+#include "adapters/ItemSearch.h"
 #include "adapters/QmlScreenObject.h"
 
 namespace muse::app {
-namespace {
-
-// Stops at the first item for which `visit` returns true.
-bool WalkDepthFirst(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit) {
-  if (item == nullptr) return false;
-  if (visit(item)) return true;
-  for (QQuickItem* child : item->childItems()) {
-    if (WalkDepthFirst(child, visit)) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 QmlScene::QmlScene(QQuickItem* root) : root_(root) {}
 
@@ -29,24 +15,15 @@ ScreenObject* QmlScene::FindByName(std::string_view name) {
 }
 
 std::vector<ScreenObject*> QmlScene::FindAllByTag(std::string_view tag) {
-  const QString wanted = QString::fromUtf8(tag);
   std::vector<ScreenObject*> found;
-  WalkDepthFirst(root_, [&](QQuickItem* item) {
-    if (item->property("tags").toStringList().contains(wanted)) found.push_back(ObjectFor(item));
-    return false;
-  });
+  for (QQuickItem* item : FindItemsByTag(root_, QString::fromUtf8(tag))) {
+    found.push_back(ObjectFor(item));
+  }
   return found;
 }
 
 QQuickItem* QmlScene::FindItem(std::string_view name) const {
-  const QString wanted = QString::fromUtf8(name);
-  QQuickItem* found = nullptr;
-  WalkDepthFirst(root_, [&](QQuickItem* item) {
-    if (item->objectName() != wanted) return false;
-    found = item;
-    return true;
-  });
-  return found;
+  return FindItemByName(root_, QString::fromUtf8(name));
 }
 
 ScreenObject* QmlScene::ObjectFor(QQuickItem* item) {

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "adapters/ItemSearch.h"
+
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 namespace {
@@ -19,17 +21,9 @@ namespace {
 // Long enough for the glow and rotation animations to come to rest.
 constexpr int kSettleMilliseconds = 1500;
 
-QQuickItem* FindItem(QQuickItem* item, const QString& objectName) {
-  if (item->objectName() == objectName) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = FindItem(child, objectName)) return found;
-  }
-  return nullptr;
-}
-
 // A press and a release at the control's centre, as a finger would give.
 bool Press(QQuickWindow* window, const QString& objectName) {
-  const QQuickItem* control = FindItem(window->contentItem(), objectName);
+  const QQuickItem* control = muse::app::FindItemByName(window->contentItem(), objectName);
   if (control == nullptr) return false;
   const QPointF centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
   const QPointF global = window->mapToGlobal(centre);

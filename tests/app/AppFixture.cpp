@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include "adapters/ItemSearch.h"
+
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 namespace muse::test {
@@ -24,11 +26,6 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (PreviousHandler() != nullptr) PreviousHandler()(type, context, message);
 }
 
-void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-  visit(item);
-  for (QQuickItem* child : item->childItems()) Walk(child, visit);
-}
-
 }  // namespace
 
 App::App() {
@@ -44,21 +41,12 @@ App::App() {
 App::~App() { qInstallMessageHandler(PreviousHandler()); }
 
 QQuickItem* App::item(const QString& name) const {
-  QQuickItem* found = nullptr;
-  if (window_ == nullptr) return nullptr;
-  Walk(window_->contentItem(), [&](QQuickItem* item) {
-    if (found == nullptr && item->objectName() == name) found = item;
-  });
-  return found;
+  return window_ != nullptr ? app::FindItemByName(window_->contentItem(), name) : nullptr;
 }
 
 QList<QQuickItem*> App::tagged(const QString& tag) const {
-  QList<QQuickItem*> found;
-  if (window_ == nullptr) return found;
-  Walk(window_->contentItem(), [&](QQuickItem* item) {
-    if (item->property("tags").toStringList().contains(tag)) found.append(item);
-  });
-  return found;
+  return window_ != nullptr ? app::FindItemsByTag(window_->contentItem(), tag)
+                            : QList<QQuickItem*>();
 }
 
 QString App::text(const QString& name) const {

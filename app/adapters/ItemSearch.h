@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+#include <QString>
+
+namespace muse::app {
+
+// Searches of a tree of QML items, depth-first in stacking order so that every
+// caller, be it the core's scene, a tool or a test, sees the same order.
+
+// The first item under `root`, itself included, whose objectName is `name`, or nullptr.
+QQuickItem* FindItemByName(QQuickItem* root, const QString& name);
+// Every item under `root`, itself included, whose `tags` string list contains `tag`.
+QList<QQuickItem*> FindItemsByTag(QQuickItem* root, const QString& tag);
+
+}  // namespace muse::app
