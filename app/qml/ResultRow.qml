@@ -8,7 +8,6 @@ GridLayout {
 
     property alias caption: captionLabel.text
     property alias valueName: valueLabel.objectName
-    property alias value: valueLabel.text
     property real captionWidth: captionLabel.implicitWidth
     property bool stacked: false
     readonly property real captionImplicitWidth: captionLabel.implicitWidth

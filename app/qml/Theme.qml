@@ -12,7 +12,6 @@ QtObject {
     readonly property color startGlow: "#ffe29a"
 
     readonly property color text: "#f6f1e7"
-    readonly property color mutedText: "#cfc6d8"
     readonly property color bannerBackground: "#121016"
 
     readonly property string displayFont: "serif"
