@@ -17,12 +17,14 @@ QMetaMethod FireMethod(const QObject* object) {
 
 }  // namespace
 
-QmlAnimator::QmlAnimator(QQuickItem* item) : item_(item), fire_(FireMethod(item)) {}
-
-bool QmlAnimator::CanFire(const QQuickItem* item) { return FireMethod(item).isValid(); }
+std::unique_ptr<QmlAnimator> QmlAnimator::For(QQuickItem* item) {
+  const QMetaMethod fire = FireMethod(item);
+  if (!fire.isValid()) return nullptr;
+  return std::unique_ptr<QmlAnimator>(new QmlAnimator(item, fire));
+}
 
 void QmlAnimator::Fire(std::string_view trigger) {
-  if (!item_ || !fire_.isValid()) return;
+  if (!item_) return;
   const QString name = QString::fromUtf8(trigger);
   if (fire_.parameterType(0) == QMetaType::QString) {
     fire_.invoke(item_, Q_ARG(QString, name));

@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 
 #include "screen/AnimationController.h"
 
@@ -12,13 +13,14 @@ namespace muse::app {
 // the animation of that name.
 class QmlAnimator : public AnimationController {
  public:
-  explicit QmlAnimator(QQuickItem* item);
-
-  static bool CanFire(const QQuickItem* item);
+  // The animator of `item`, or nullptr when the item has no `fire` function.
+  static std::unique_ptr<QmlAnimator> For(QQuickItem* item);
 
   void Fire(std::string_view trigger) override;
 
  private:
+  QmlAnimator(QQuickItem* item, QMetaMethod fire) : item_(item), fire_(fire) {}
+
   QPointer<QQuickItem> item_;
   QMetaMethod fire_;
 };

@@ -11,7 +11,7 @@ QmlScreenObject::QmlScreenObject(QQuickItem* item)
     : item_(item), name_(item->objectName().toStdString()) {
   if (item->metaObject()->indexOfProperty("text") >= 0) label_ = std::make_unique<QmlLabel>(item);
   if (auto* image = qobject_cast<TintedImage*>(item)) image_ = std::make_unique<QmlImage>(image);
-  if (QmlAnimator::CanFire(item)) animator_ = std::make_unique<QmlAnimator>(item);
+  animator_ = QmlAnimator::For(item);
 }
 
 QmlScreenObject::~QmlScreenObject() = default;
