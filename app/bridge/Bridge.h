@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QVariantList>

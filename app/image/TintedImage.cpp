@@ -3,7 +3,6 @@
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
 
-#include <QQuickWindow>
 #include <utility>
 
 #include "image/RawPicture.h"
