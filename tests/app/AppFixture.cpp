@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "adapters/ItemSearch.h"
+#include "screen/ScreenNames.h"
 
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
@@ -70,7 +71,12 @@ void App::tap(const QString& name) {
 QStringList App::logLines() { return Lines(); }
 
 QStringList resultLabels() {
-  return {"NPCname", "alignment", "goal", "how", "particularity", "magical", "place"};
+  QStringList labels;
+  for (const std::string_view name : {names::kNPCname, names::kAlignment, names::kGoal, names::kHow,
+                                      names::kParticularity, names::kMagical, names::kPlace}) {
+    labels.append(QString::fromUtf8(name));
+  }
+  return labels;
 }
 
 }  // namespace muse::test
