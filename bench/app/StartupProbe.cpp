@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 
+#include "adapters/ItemSearch.h"
 #include "probe/FrameProbe.h"
 #include "startup/Launch.h"
 
@@ -15,8 +16,8 @@ int main(int argc, char* argv[]) {
   QQmlApplicationEngine engine;
   muse::app::Launch(engine);
   return muse::bench::ReportFirstFrame(engine, [](QQuickWindow* window) {
-    const QQuickItem* panel = muse::bench::FindItem(window->contentItem(), "NPCPanel");
-    const QQuickItem* name = muse::bench::FindItem(window->contentItem(), "NPCname");
+    const QQuickItem* panel = muse::app::FindItemByName(window->contentItem(), "NPCPanel");
+    const QQuickItem* name = muse::app::FindItemByName(window->contentItem(), "NPCname");
     return panel != nullptr && panel->isVisible() && name != nullptr &&
            !name->property("text").toString().isEmpty();
   });

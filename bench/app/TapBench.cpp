@@ -17,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "adapters/ItemSearch.h"
 #include "probe/FrameProbe.h"
 #include "startup/Launch.h"
 
@@ -24,7 +25,7 @@ Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 namespace {
 
-using muse::bench::FindItem;
+using muse::app::FindItemByName;
 using muse::bench::MonotonicNs;
 
 // A kind of tap: the tab to open first, the controls tapped in turn, and what the
@@ -90,7 +91,9 @@ class Tapper {
   }
 
  private:
-  QQuickItem* Item(const QString& name) const { return FindItem(window_->contentItem(), name); }
+  QQuickItem* Item(const QString& name) const {
+    return FindItemByName(window_->contentItem(), name);
+  }
 
   // Up to one 60 Hz frame of nothing, so that taps fall anywhere between frames.
   void Idle() {

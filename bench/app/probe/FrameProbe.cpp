@@ -1,7 +1,6 @@
 #include "probe/FrameProbe.h"
 
 #include <QGuiApplication>
-#include <QQuickItem>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -64,14 +63,6 @@ int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWin
             qApp, [] { QCoreApplication::exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
       });
   return QGuiApplication::exec();
-}
-
-QQuickItem* FindItem(QQuickItem* root, const QString& name) {
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = FindItem(child, name)) return found;
-  }
-  return nullptr;
 }
 
 }  // namespace muse::bench

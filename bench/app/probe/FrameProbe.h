@@ -27,7 +27,4 @@ void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::func
 // in the one line the launcher reads, and quits. Returns the exit status.
 int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows);
 
-// The first item below `root` whose objectName is `name`, or nullptr.
-QQuickItem* FindItem(QQuickItem* root, const QString& name);
-
 }  // namespace muse::bench
