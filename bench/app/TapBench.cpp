@@ -151,9 +151,7 @@ int main(int argc, char* argv[]) {
   const int taps = argc > 1 ? std::atoi(argv[1]) : 1000;
   QQmlApplicationEngine engine;
   muse::app::Launch(engine);
-  auto* window = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  QQuickWindow* window = muse::bench::MainWindow(engine);
   if (window == nullptr) return EXIT_FAILURE;
   muse::bench::OnFrameShowing(
       window, [] { return true; }, [] { QCoreApplication::exit(EXIT_SUCCESS); });

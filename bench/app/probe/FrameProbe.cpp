@@ -43,10 +43,14 @@ void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::func
       Qt::DirectConnection);
 }
 
+QQuickWindow* MainWindow(QQmlApplicationEngine& engine) {
+  return engine.rootObjects().isEmpty()
+             ? nullptr
+             : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+}
+
 int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows) {
-  auto* window = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  QQuickWindow* window = MainWindow(engine);
   // An exposed window may already have drawn the frame this probe waits for.
   if (window == nullptr || window->isExposed()) {
     std::fprintf(stderr, "no window, or it was drawn before the probe could watch it\n");
