@@ -59,14 +59,6 @@
     </message>
 </context>
 <context>
-    <name>MagicalPanel</name>
-    <message>
-        <location filename="../qml/MagicalPanel.qml" line="31"/>
-        <source>Magic item</source>
-        <translation>Magic item</translation>
-    </message>
-</context>
-<context>
     <name>NpcPanel</name>
     <message>
         <location filename="../qml/NpcPanel.qml" line="20"/>
@@ -100,9 +92,14 @@
     </message>
 </context>
 <context>
-    <name>PlacePanel</name>
+    <name>ResultCard</name>
     <message>
-        <location filename="../qml/PlacePanel.qml" line="31"/>
+        <location filename="../qml/ResultCard.qml" line="41"/>
+        <source>Magic item</source>
+        <translation>Magic item</translation>
+    </message>
+    <message>
+        <location filename="../qml/ResultCard.qml" line="48"/>
         <source>Place to visit</source>
         <translation>Place to visit</translation>
     </message>

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// One headline result. Scrolls when large text does not fit.
+// One captioned headline result, for the magic item and the place. Scrolls when
+// large text does not fit.
 Flickable {
     id: panel
 
-    objectName: "MagicalPanel"
+    property alias caption: captionLabel.text
+    property alias valueName: valueLabel.objectName
+
     visible: false
     clip: true
     contentWidth: width
@@ -14,7 +17,7 @@ Flickable {
     topMargin: Math.max(0, (height - contentHeight) / 2)
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.Pane
-    Accessible.name: caption.text
+    Accessible.name: caption
 
     Column {
         id: column
@@ -23,11 +26,10 @@ Flickable {
         spacing: 10
 
         Text {
-            id: caption
+            id: captionLabel
 
             width: column.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Magic item")
             color: Material.accent
             font.pixelSize: Theme.textSize * 0.85
             font.capitalization: Font.AllUppercase
@@ -36,7 +38,8 @@ Flickable {
         }
 
         Text {
-            objectName: "magical"
+            id: valueLabel
+
             width: column.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
@@ -44,7 +47,7 @@ Flickable {
             font.pixelSize: Theme.textSize * 2.1
             font.italic: true
             wrapMode: Text.Wrap
-            Accessible.name: caption.text + ": " + text
+            Accessible.name: panel.caption + ": " + text
         }
     }
 

@@ -35,12 +35,18 @@ Item {
             anchors.fill: parent
         }
 
-        MagicalPanel {
+        HeadlinePanel {
+            objectName: "MagicalPanel"
             anchors.fill: parent
+            caption: qsTr("Magic item")
+            valueName: "magical"
         }
 
-        PlacePanel {
+        HeadlinePanel {
+            objectName: "PlacePanel"
             anchors.fill: parent
+            caption: qsTr("Place to visit")
+            valueName: "place"
         }
     }
 }
