@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <random>
 
 #include "Require.h"
+#include "SeededRandom.h"
 #include "screen/RandomSource.h"
 
 namespace muse::fuzz {
@@ -15,14 +15,12 @@ namespace muse::fuzz {
 // so that the taps those bytes spell stay the same whatever is drawn.
 class FuzzedRandom : public RandomSource {
  public:
-  FuzzedRandom(std::uint32_t seed, std::uint8_t oddEvery) : engine_(seed), oddEvery_(oddEvery) {}
+  FuzzedRandom(std::uint32_t seed, std::uint8_t oddEvery) : seeded_(seed), oddEvery_(oddEvery) {}
 
   std::int32_t Range(std::int32_t min, std::int32_t max) override {
     Require(min < max, "the core asks for a non-empty range");
     ++draws_;
-    if (oddEvery_ == 0 || draws_ % oddEvery_ != 0) {
-      return std::uniform_int_distribution<std::int32_t>(min, max - 1)(engine_);
-    }
+    if (oddEvery_ == 0 || draws_ % oddEvery_ != 0) return seeded_.Range(min, max);
     constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
     const std::array<std::int32_t, 6> odd{max, min - 1, kLowest, kHighest, max + 1000, -1000};
@@ -30,7 +28,7 @@ class FuzzedRandom : public RandomSource {
   }
 
  private:
-  std::mt19937 engine_;
+  testing::SeededRandom seeded_;
   std::uint8_t oddEvery_;
   std::uint64_t draws_ = 0;
 };
