@@ -1,20 +1,13 @@
 #include "NullScreen.h"
 
-#include "screen/ScreenNames.h"
+#include "StandardLayout.h"
 
 namespace muse::bench {
 
 NullScene::NullScene() {
-  for (auto name :
-       {names::kNPCname, names::kAlignment, names::kGoal, names::kHow, names::kParticularity,
-        names::kMagical, names::kPlace, names::kNPCPanel, names::kMagicalPanel, names::kPlacePanel,
-        names::kFrenchFlag, names::kEnglishFlag, names::kGenerator, names::kRotator}) {
-    objects_.push_back(std::make_unique<NullObject>(std::string(name), ""));
-  }
-  for (auto [name, tag] :
-       {std::pair{"Background", names::kThemedTag}, std::pair{"Frame", names::kThemedTag},
-        std::pair{"ResultGlow", names::kGlowTag}, std::pair{"FlagGlow", names::kGlowTag}}) {
-    objects_.push_back(std::make_unique<NullObject>(name, std::string(tag)));
+  for (const testing::LaidOutObject& object : testing::kStandardLayout) {
+    objects_.push_back(
+        std::make_unique<NullObject>(std::string(object.name), std::string(object.tag)));
   }
 }
 

@@ -3,30 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "StandardLayout.h"
 #include "screen/ScreenNames.h"
 
 namespace muse::fuzz {
 namespace {
-
-enum Part : std::uint8_t { kLabel = 1, kImage = 2, kAnimator = 4 };
-
-struct Layout {
-  std::string_view name;
-  std::vector<std::string> tags;
-  std::uint8_t parts;
-};
-
-std::vector<Layout> StandardLayout() {
-  return {{names::kNPCname, {}, kLabel},       {names::kAlignment, {}, kLabel},
-          {names::kGoal, {}, kLabel},          {names::kHow, {}, kLabel},
-          {names::kParticularity, {}, kLabel}, {names::kMagical, {}, kLabel},
-          {names::kPlace, {}, kLabel},         {names::kNPCPanel, {}, 0},
-          {names::kMagicalPanel, {}, 0},       {names::kPlacePanel, {}, 0},
-          {names::kFrenchFlag, {}, 0},         {names::kEnglishFlag, {}, 0},
-          {names::kGenerator, {}, 0},          {names::kRotator, {}, kAnimator},
-          {"Background", {"themed"}, kImage},  {"ResultGlow", {"glow"}, kImage | kAnimator},
-          {"Frame", {"themed"}, kImage},       {"FlagGlow", {"glow"}, kImage | kAnimator}};
-}
 
 // A zero byte, which is also what an exhausted input gives, leaves the standard part.
 enum Fault : std::uint8_t {
@@ -64,15 +45,17 @@ FuzzedRandom RandomFrom(FuzzedDataProvider& bytes) {
 }  // namespace
 
 FuzzedScreen::FuzzedScreen(FuzzedDataProvider& bytes) : random(RandomFrom(bytes)) {
-  for (Layout& object : StandardLayout()) {
+  for (const testing::LaidOutObject& object : testing::kStandardLayout) {
     const auto fault = bytes.ConsumeIntegral<std::uint8_t>();
     if (fault & kDropObject) continue;
-    if (fault & kAddGlowTag) object.tags.emplace_back(names::kGlowTag);
-    if (fault & kAddThemedTag) object.tags.emplace_back(names::kThemedTag);
-    auto& added = scene.Add(std::string(object.name), object.tags);
-    if ((object.parts & kLabel) && !(fault & kDropLabel)) added.WithLabel();
-    if ((object.parts & kImage) && !(fault & kDropImage)) added.WithImage();
-    if ((object.parts & kAnimator) && !(fault & kDropAnimator)) added.WithAnimator();
+    std::vector<std::string> tags;
+    if (!object.tag.empty()) tags.emplace_back(object.tag);
+    if (fault & kAddGlowTag) tags.emplace_back(names::kGlowTag);
+    if (fault & kAddThemedTag) tags.emplace_back(names::kThemedTag);
+    auto& added = scene.Add(std::string(object.name), std::move(tags));
+    if (object.label && !(fault & kDropLabel)) added.WithLabel();
+    if (object.image && !(fault & kDropImage)) added.WithImage();
+    if (object.animator && !(fault & kDropAnimator)) added.WithAnimator();
   }
   missingServices_ = bytes.ConsumeIntegral<std::uint8_t>();
   advertising.makesBanners = !(missingServices_ & kNoBanner);

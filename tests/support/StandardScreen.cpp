@@ -1,23 +1,18 @@
 #include "StandardScreen.h"
 
-#include "screen/ScreenNames.h"
+#include "StandardLayout.h"
 
 namespace muse::testing {
 
 StandardScreen::StandardScreen() {
-  for (auto name : {names::kNPCname, names::kAlignment, names::kGoal, names::kHow,
-                    names::kParticularity, names::kMagical, names::kPlace}) {
-    scene.Add(std::string(name)).WithLabel();
+  for (const LaidOutObject& object : kStandardLayout) {
+    std::vector<std::string> tags;
+    if (!object.tag.empty()) tags.emplace_back(object.tag);
+    MemoryObject& added = scene.Add(std::string(object.name), std::move(tags));
+    if (object.label) added.WithLabel();
+    if (object.image) added.WithImage();
+    if (object.animator) added.WithAnimator();
   }
-  for (auto name : {names::kNPCPanel, names::kMagicalPanel, names::kPlacePanel, names::kFrenchFlag,
-                    names::kEnglishFlag, names::kGenerator}) {
-    scene.Add(std::string(name));
-  }
-  scene.Add(std::string(names::kRotator)).WithAnimator();
-  scene.Add("Background", {"themed"}).WithImage();
-  scene.Add("ResultGlow", {"glow"}).WithImage().WithAnimator();
-  scene.Add("Frame", {"themed"}).WithImage();
-  scene.Add("FlagGlow", {"glow"}).WithImage().WithAnimator();
 
   palette.main = {{200, 40, 40, 255}, {40, 60, 200, 255}, {30, 160, 60, 255}};
   palette.glow = {{255, 120, 120, 128}, {120, 160, 255, 128}, {120, 255, 150, 128}};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "screen/ScreenNames.h"
+
+namespace muse::testing {
+
+// One object of the app's screen: its name, its tag if any, and the parts it carries.
+struct LaidOutObject {
+  std::string_view name;
+  std::string_view tag;
+  bool label = false;
+  bool image = false;
+  bool animator = false;
+};
+
+// Every object the core looks for, as the app lays it out. Header-only, so that the benches,
+// built without the tests, lay out the same screen.
+inline constexpr std::array<LaidOutObject, 18> kStandardLayout{{
+    {names::kNPCname, {}, true},
+    {names::kAlignment, {}, true},
+    {names::kGoal, {}, true},
+    {names::kHow, {}, true},
+    {names::kParticularity, {}, true},
+    {names::kMagical, {}, true},
+    {names::kPlace, {}, true},
+    {names::kNPCPanel, {}},
+    {names::kMagicalPanel, {}},
+    {names::kPlacePanel, {}},
+    {names::kFrenchFlag, {}},
+    {names::kEnglishFlag, {}},
+    {names::kGenerator, {}},
+    {names::kRotator, {}, false, false, true},
+    {"Background", names::kThemedTag, false, true},
+    {"ResultGlow", names::kGlowTag, false, true, true},
+    {"Frame", names::kThemedTag, false, true},
+    {"FlagGlow", names::kGlowTag, false, true, true},
+}};
+
+}  // namespace muse::testing
