@@ -1,18 +1,13 @@
 #include "BenchCore.h"
 
+#include "StandardLayout.h"
+
 namespace muse::bench {
-namespace {
-
-ThemePalette Palette() {
-  return {{{200, 40, 40, 255}, {40, 60, 200, 255}, {30, 160, 60, 255}},
-          {{255, 120, 120, 128}, {120, 160, 255, 128}, {120, 255, 150, 128}}};
-}
-
-}  // namespace
 
 BenchCore::BenchCore(std::uint32_t seed)
     : random(seed),
-      host(HostServices{&scene, &random, &log, &localisation, nullptr}, Palette(), {}) {
+      host(HostServices{&scene, &random, &log, &localisation, nullptr}, testing::StandardPalette(),
+           {}) {
   host.Run();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "screen/Host.h"
 #include "screen/ScreenNames.h"
 
 namespace muse::testing {
@@ -38,5 +39,11 @@ inline constexpr std::array<LaidOutObject, 18> kStandardLayout{{
     {"Frame", names::kThemedTag, false, true},
     {"FlagGlow", names::kGlowTag, false, true, true},
 }};
+
+// The colours of the three themes, red, blue and green, as the app has them.
+inline ThemePalette StandardPalette() {
+  return {{{200, 40, 40, 255}, {40, 60, 200, 255}, {30, 160, 60, 255}},
+          {{255, 120, 120, 128}, {120, 160, 255, 128}, {120, 255, 150, 128}}};
+}
 
 }  // namespace muse::testing

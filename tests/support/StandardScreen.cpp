@@ -4,7 +4,7 @@
 
 namespace muse::testing {
 
-StandardScreen::StandardScreen() {
+StandardScreen::StandardScreen() : palette(StandardPalette()) {
   for (const LaidOutObject& object : kStandardLayout) {
     std::vector<std::string> tags;
     if (!object.tag.empty()) tags.emplace_back(object.tag);
@@ -13,9 +13,6 @@ StandardScreen::StandardScreen() {
     if (object.image) added.WithImage();
     if (object.animator) added.WithAnimator();
   }
-
-  palette.main = {{200, 40, 40, 255}, {40, 60, 200, 255}, {30, 160, 60, 255}};
-  palette.glow = {{255, 120, 120, 128}, {120, 160, 255, 128}, {120, 255, 150, 128}};
 }
 
 std::unique_ptr<Host> StandardScreen::MakeHost() {
