@@ -7,10 +7,12 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "SeededRandom.h"
 #include "StandardScreen.h"
 #include "content/tables/Rows.h"
+#include "screen/ScreenNames.h"
 
 namespace muse::testing {
 namespace {
@@ -71,7 +73,8 @@ class TapStorm {
   }
 
   void Press(Tap tap) {
-    for (auto* name : {"ResultGlow", "FlagGlow", "Rotator"})
+    for (std::string_view name :
+         {std::string_view("ResultGlow"), std::string_view("FlagGlow"), names::kRotator})
       screen_.Object(name).animator->fired.clear();
     screen_.localisation.languages.clear();
     switch (tap) {
@@ -140,24 +143,25 @@ class TapStorm {
     if (category != "NPC" && category != "magical" && category != "place") {
       return "category is \"" + category + "\"";
     }
-    const bool shown = screen_.Object("NPCPanel").visible == (category == "NPC") &&
-                       screen_.Object("MagicalPanel").visible == (category == "magical") &&
-                       screen_.Object("PlacePanel").visible == (category == "place");
+    const bool shown = screen_.Object(names::kNPCPanel).visible == (category == "NPC") &&
+                       screen_.Object(names::kMagicalPanel).visible == (category == "magical") &&
+                       screen_.Object(names::kPlacePanel).visible == (category == "place");
     return shown ? "" : "the visible panel is not the one of category " + category;
   }
 
   std::string LabelProblem() {
     const Generator& g = host_.generator;
     const bool french = host_.store.language == "fr";
-    const std::array<std::pair<const char*, std::string>, 7> expected{{
-        {"NPCname", ExpectedName(g)},
-        {"alignment", Expected(tables::AlignmentRows(), g.rand_align, french)},
-        {"goal", Expected(tables::GoalRows(), g.rand_goal, french)},
-        {"how", Expected(tables::HowRows(), g.rand_how, french)},
-        {"particularity", Expected(tables::ParticularityRows(), g.rand_particularity, french)},
-        {"magical", Expected(tables::ObjectTypeRows(), g.rand_magicalType, french) + " " +
-                        Expected(tables::ObjectEndRows(), g.rand_magicalEnd, french)},
-        {"place", Expected(tables::PlaceRows(), g.rand_place1, french)},
+    const std::array<std::pair<std::string_view, std::string>, 7> expected{{
+        {names::kNPCname, ExpectedName(g)},
+        {names::kAlignment, Expected(tables::AlignmentRows(), g.rand_align, french)},
+        {names::kGoal, Expected(tables::GoalRows(), g.rand_goal, french)},
+        {names::kHow, Expected(tables::HowRows(), g.rand_how, french)},
+        {names::kParticularity,
+         Expected(tables::ParticularityRows(), g.rand_particularity, french)},
+        {names::kMagical, Expected(tables::ObjectTypeRows(), g.rand_magicalType, french) + " " +
+                              Expected(tables::ObjectEndRows(), g.rand_magicalEnd, french)},
+        {names::kPlace, Expected(tables::PlaceRows(), g.rand_place1, french)},
     }};
     for (const auto& [label, text] : expected) {
       const std::string& shown = screen_.scene.Text(label);
@@ -171,12 +175,13 @@ class TapStorm {
     const std::string& language = host_.store.language;
     if (language != "en" && language != "fr") return "language is \"" + language + "\"";
     const bool french = language == "fr";
-    if (screen_.Object("french_flag").visible != french ||
-        screen_.Object("english_flag").visible == french) {
+    if (screen_.Object(names::kFrenchFlag).visible != french ||
+        screen_.Object(names::kEnglishFlag).visible == french) {
       return "the flag shown is not the one of language " + language;
     }
     const auto& told = screen_.localisation.languages;
-    if (tap == Tap::Flag && told != std::vector<std::string>{french ? "French" : "English"}) {
+    if (tap == Tap::Flag &&
+        told != std::vector<std::string>{std::string(french ? names::kFrench : names::kEnglish)}) {
       return "the captions were not told the new language once";
     }
     if (tap != Tap::Flag && !told.empty()) return "the captions changed language without the flag";
@@ -213,14 +218,17 @@ class TapStorm {
 
   std::string AnimationProblem(Tap tap) {
     const std::vector<std::string> glowed =
-        tap == Tap::Generate ? std::vector<std::string>{"glow"} : std::vector<std::string>{};
+        tap == Tap::Generate ? std::vector<std::string>{std::string(names::kGlowTrigger)}
+                             : std::vector<std::string>{};
     for (auto* name : {"ResultGlow", "FlagGlow"}) {
       if (screen_.Object(name).animator->fired != glowed)
         return std::string(name) + " glowed wrongly";
     }
     const std::vector<std::string> rotated =
-        tap == Tap::Flag ? std::vector<std::string>{"rotation"} : std::vector<std::string>{};
-    return screen_.Object("Rotator").animator->fired == rotated ? "" : "the flag turned wrongly";
+        tap == Tap::Flag ? std::vector<std::string>{std::string(names::kRotationTrigger)}
+                         : std::vector<std::string>{};
+    return screen_.Object(names::kRotator).animator->fired == rotated ? ""
+                                                                      : "the flag turned wrongly";
   }
 
   StandardScreen screen_;
