@@ -18,54 +18,35 @@ namespace {
 
 constexpr std::size_t kLists = 8;
 
-std::size_t ListSize(const NPCGenerator& store, std::size_t list) {
+// Hands list number `list` of the store, in the order of `Indices`, to `visit`.
+template <class Visit>
+auto WithList(NPCGenerator& store, std::size_t list, Visit visit) {
   switch (list) {
     case 0:
-      return store.NamePart_List.size();
+      return visit(store.NamePart_List);
     case 1:
-      return store.Alignment_List.size();
+      return visit(store.Alignment_List);
     case 2:
-      return store.Goal_List.size();
+      return visit(store.Goal_List);
     case 3:
-      return store.How_List.size();
+      return visit(store.How_List);
     case 4:
-      return store.Particularity_List.size();
+      return visit(store.Particularity_List);
     case 5:
-      return store.ObjectType_List.size();
+      return visit(store.ObjectType_List);
     case 6:
-      return store.ObjectEnd_List.size();
+      return visit(store.ObjectEnd_List);
     default:
-      return store.Place_List.size();
+      return visit(store.Place_List);
   }
 }
 
+std::size_t ListSize(NPCGenerator& store, std::size_t list) {
+  return WithList(store, list, [](const auto& rows) { return rows.size(); });
+}
+
 void Clear(NPCGenerator& store, std::size_t list) {
-  switch (list) {
-    case 0:
-      store.NamePart_List.clear();
-      break;
-    case 1:
-      store.Alignment_List.clear();
-      break;
-    case 2:
-      store.Goal_List.clear();
-      break;
-    case 3:
-      store.How_List.clear();
-      break;
-    case 4:
-      store.Particularity_List.clear();
-      break;
-    case 5:
-      store.ObjectType_List.clear();
-      break;
-    case 6:
-      store.ObjectEnd_List.clear();
-      break;
-    default:
-      store.Place_List.clear();
-      break;
-  }
+  WithList(store, list, [](auto& rows) { rows.clear(); });
 }
 
 void Fill(NPCGenerator& store, std::size_t list) {
