@@ -12,6 +12,7 @@
 #include "FuzzedScreen.h"
 #include "Require.h"
 #include "content/tables/Rows.h"
+#include "screen/ScreenNames.h"
 
 namespace muse::fuzz {
 namespace {
@@ -121,19 +122,19 @@ bool IsName(const std::string& name) {
 // Every text a label may hold: nothing yet, or a row of its own table in one language.
 void CheckLabels(testing::MemoryScene& scene) {
   static const std::array<std::pair<std::string_view, TextSet>, 6> kTexts{{
-      {"alignment", Texts(tables::AlignmentRows())},
-      {"goal", Texts(tables::GoalRows())},
-      {"how", Texts(tables::HowRows())},
-      {"particularity", Texts(tables::ParticularityRows())},
-      {"magical", ItemTexts()},
-      {"place", Texts(tables::PlaceRows())},
+      {names::kAlignment, Texts(tables::AlignmentRows())},
+      {names::kGoal, Texts(tables::GoalRows())},
+      {names::kHow, Texts(tables::HowRows())},
+      {names::kParticularity, Texts(tables::ParticularityRows())},
+      {names::kMagical, ItemTexts()},
+      {names::kPlace, Texts(tables::PlaceRows())},
   }};
   for (const auto& [name, texts] : kTexts) {
     testing::MemoryObject* object = scene.Get(name);
     if (object == nullptr || object->label == nullptr || object->label->writes == 0) continue;
     Require(texts.contains(object->label->text), "a label shows a row of its own table");
   }
-  testing::MemoryObject* name = scene.Get("NPCname");
+  testing::MemoryObject* name = scene.Get(names::kNPCname);
   if (name != nullptr && name->label != nullptr) {
     Require(IsName(name->label->text), "the name is made of syllables");
   }
