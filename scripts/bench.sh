@@ -57,13 +57,13 @@ peer_stage() {
   node bench/peer/peer.mjs "$REPETITIONS" 200 >"$RESULTS/peer.json"
 }
 
+# The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.
+app_stage() { bench/app/app.sh "$RESULTS"; }
+
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" >/dev/null
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
-
-# The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.
-app_stage() { bench/app/app.sh "$RESULTS"; }
 
 for stage in core_stage instruction_stage peer_stage app_stage; do
   echo "bench: $stage" >&2
