@@ -67,7 +67,6 @@ QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // the screen's density reads it again. Raw pixels cost a copy, so the picture
   // is read again for a new tint rather than kept.
   if (textureStale_) {
-    node->releaseImage();
     QImage picture = ReadRawPicture(SourcePath());
     if (picture.isNull()) {
       delete node;

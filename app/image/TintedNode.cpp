@@ -10,6 +10,16 @@ TintedNode::TintedNode(QQuickWindow* window) : window_(window) {
   }
 }
 
+// The patches go first: while one still holds the texture, the renderer may
+// compare its material with another's and read it.
+TintedNode::~TintedNode() {
+  removeAllChildNodes();
+  for (QSGImageNode* patch : patches_) delete patch;
+}
+
+// Setting a texture marks the patch dirty, and the renderer compares its
+// material with the other patches' of its batch, so the old texture must still
+// be alive while the patches move one by one to the new one.
 void TintedNode::setImage(const QImage& image) {
   std::unique_ptr<QSGTexture> texture(window_->createTextureFromImage(image));
   for (QSGImageNode* patch : patches_) patch->setTexture(texture.get());

@@ -11,16 +11,18 @@
 namespace muse::app {
 
 // One texture drawn whole, or as a nine-patch whose corners keep their size.
-// The nine image nodes share the texture, which this node owns.
+// The nine image nodes share the texture, which this node owns: none of them
+// owns it, so it is deleted here, on the render thread, only once no patch
+// refers to it any more.
 class TintedNode : public QSGNode {
  public:
   explicit TintedNode(QQuickWindow* window);
+  ~TintedNode() override;
+  TintedNode(const TintedNode&) = delete;
+  TintedNode& operator=(const TintedNode&) = delete;
 
+  // Swaps in a texture of `image`; the old one lives until every patch has the new.
   void setImage(const QImage& image);
-  // Frees the texture before the next picture is read, so that the two are never
-  // held at once and the next one takes the freed block; the node must get an
-  // image again before it is drawn.
-  void releaseImage() { texture_.reset(); }
   // `border` in texture pixels, drawn as as many logical pixels; 0 stretches the
   // whole texture over `rect`.
   void layout(const QRectF& rect, qreal border);
