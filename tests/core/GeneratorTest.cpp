@@ -64,7 +64,7 @@ TEST_F(GeneratorTest, CharacterDrawsInOrderAndShowsThoseRows) {
   EXPECT_EQ(Text("alignment"), "Legendary");
   EXPECT_EQ(Text("goal"), "To settle down");
   EXPECT_EQ(Text("how"), "Steely nerves");
-  EXPECT_EQ(Text("particularity"), "Sluttering");
+  EXPECT_EQ(Text("particularity"), "Stuttering");
 }
 
 TEST_F(GeneratorTest, ThreeSyllablesAreDrawnEvenForATwoSyllableName) {
@@ -77,7 +77,7 @@ TEST_F(GeneratorTest, ThreeSyllablesAreDrawnEvenForATwoSyllableName) {
 TEST_F(GeneratorTest, ItemJoinsTypeAndEndingInOneLanguageKeepingTheirSpaces) {
   screen.random.Push({5, 33});
   generator.GenerateMagical();
-  EXPECT_EQ(Text("magical"), "The Boots of The Freeze ");
+  EXPECT_EQ(Text("magical"), "The Boots of The Freeze");
   host->store.language = "fr";
   generator.ActualizeText();
   EXPECT_EQ(Text("magical"), "Les Bottes de Gel");

@@ -73,7 +73,7 @@ TEST_F(TablesTest, SyllablesAreShortLowercaseWordsAndOnlyIndex27IsEmpty) {
 }
 
 TEST_F(TablesTest, GivenRowsStandAtTheirIndicesByteForByte) {
-  ExpectRow(store.Alignment_List, 3, "Ennemi", "Ennemy");
+  ExpectRow(store.Alignment_List, 3, "Ennemi", "Enemy");
   ExpectRow(store.Alignment_List, 7, "Menaçant", "Threatening");
 
   ExpectRow(store.Goal_List, 1, "Se venger", "To avenge");
@@ -98,7 +98,7 @@ TEST_F(TablesTest, GivenRowsStandAtTheirIndicesByteForByte) {
   ExpectRow(store.How_List, 99, "La folie des grandeurs", "Delusions of grandeur");
 
   ExpectRow(store.Particularity_List, 1, "Drôle de couvre-chef", "Strange hat");
-  ExpectRow(store.Particularity_List, 24, "Bégaye", "Sluttering");
+  ExpectRow(store.Particularity_List, 24, "Bégaye", "Stuttering");
   ExpectRow(store.Particularity_List, 35, "Message", "Message");
   ExpectRow(store.Particularity_List, 48, "Possessions illégales", "Illegal possession");
 
@@ -107,36 +107,70 @@ TEST_F(TablesTest, GivenRowsStandAtTheirIndicesByteForByte) {
   ExpectRow(store.ObjectType_List, 37, "L'Amulette", "The Amulet");
 
   ExpectRow(store.ObjectEnd_List, 1, "du Destin", "of Fate");
-  ExpectRow(store.ObjectEnd_List, 34, "de Gel", "of The Freeze ");
+  ExpectRow(store.ObjectEnd_List, 34, "de Gel", "of The Freeze");
   ExpectRow(store.ObjectEnd_List, 45, "du Maudit(e)", "of The Cursed");
   ExpectRow(store.ObjectEnd_List, 51, "de l'Abondance", "of Abundance");
 
   ExpectRow(store.Place_List, 1, "Une forêt sans bruit", "A soundless forest");
-  ExpectRow(store.Place_List, 8, "Une grotte maléfique", "An evil cave ");
-  ExpectRow(store.Place_List, 60, "Un lieu de sacrifice", "A sacrifical place");
+  ExpectRow(store.Place_List, 8, "Une grotte maléfique", "An evil cave");
+  ExpectRow(store.Place_List, 60, "Un lieu de sacrifice", "A sacrificial place");
 }
 
-template <class List>
-void ExpectNoEmptyText(const List& list, const char* name) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    EXPECT_FALSE(list[i].name_fr.empty()) << name << " " << i;
-    EXPECT_FALSE(list[i].name_en.empty()) << name << " " << i;
-  }
-}
-
-TEST_F(TablesTest, NoTableHoldsAnEmptyText) {
-  ExpectNoEmptyText(store.Alignment_List, "Alignment_List");
-  ExpectNoEmptyText(store.Goal_List, "Goal_List");
-  ExpectNoEmptyText(store.How_List, "How_List");
-  ExpectNoEmptyText(store.Particularity_List, "Particularity_List");
-  ExpectNoEmptyText(store.ObjectType_List, "ObjectType_List");
-  ExpectNoEmptyText(store.ObjectEnd_List, "ObjectEnd_List");
-  ExpectNoEmptyText(store.Place_List, "Place_List");
+TEST_F(TablesTest, MendedRowsReadAsCorrectedAndKeepTheirPlace) {
+  ExpectRow(store.Alignment_List, 3, "Ennemi", "Enemy");
+  ExpectRow(store.Goal_List, 25, "Monter sur le trône", "To take the throne");
+  ExpectRow(store.Goal_List, 50, "Apaiser les esprits des morts",
+            "To appease the spirits of the dead");
+  ExpectRow(store.How_List, 17, "Ruse", "Guile");
+  ExpectRow(store.Particularity_List, 24, "Bégaye", "Stuttering");
+  ExpectRow(store.Particularity_List, 29, "Hache", "Axe");
+  ExpectRow(store.Particularity_List, 40, "Tatouages", "Tattoos");
+  ExpectRow(store.ObjectType_List, 11, "Les Dés", "The Dice");
+  ExpectRow(store.ObjectEnd_List, 8, "de Force", "of Strength");
+  ExpectRow(store.ObjectEnd_List, 17, "de Charisme", "of Charisma");
+  ExpectRow(store.ObjectEnd_List, 33, "de Chaleur", "of Heat");
+  ExpectRow(store.ObjectEnd_List, 34, "de Gel", "of The Freeze");
+  ExpectRow(store.Place_List, 3, "Une rivière agitée", "A turbulent river");
+  ExpectRow(store.Place_List, 8, "Une grotte maléfique", "An evil cave");
+  ExpectRow(store.Place_List, 11, "Des plaines arides", "Arid plains");
+  ExpectRow(store.Place_List, 25, "Un squelette de dragon", "A drake skeleton");
+  ExpectRow(store.Place_List, 45, "Une oasis", "A green oasis");
+  ExpectRow(store.Place_List, 49, "Un bateau échoué", "A grounded vessel");
+  ExpectRow(store.Place_List, 60, "Un lieu de sacrifice", "A sacrificial place");
 }
 
 bool Trimmed(std::string_view text) {
   return !text.empty() && text.front() != ' ' && text.back() != ' ' &&
          text.find("  ") == std::string_view::npos;
+}
+
+template <class List>
+void ExpectTrimmedTexts(const List& list, const char* name) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    EXPECT_TRUE(Trimmed(list[i].name_fr)) << name << " row " << i + 1;
+    EXPECT_TRUE(Trimmed(list[i].name_en)) << name << " row " << i + 1;
+  }
+}
+
+// A text shows as it is stored, so a stray space or an empty row would show too.
+TEST_F(TablesTest, EveryTextIsNonEmptyAndTrimmed) {
+  ExpectTrimmedTexts(store.Alignment_List, "Alignment_List");
+  ExpectTrimmedTexts(store.Goal_List, "Goal_List");
+  ExpectTrimmedTexts(store.How_List, "How_List");
+  ExpectTrimmedTexts(store.Particularity_List, "Particularity_List");
+  ExpectTrimmedTexts(store.ObjectType_List, "ObjectType_List");
+  ExpectTrimmedTexts(store.ObjectEnd_List, "ObjectEnd_List");
+  ExpectTrimmedTexts(store.Place_List, "Place_List");
+}
+
+// One card shows an alignment and a how side by side: the same word in both reads as a slip.
+TEST_F(TablesTest, NoHowReadsAsAnAlignment) {
+  for (const auto& how : store.How_List) {
+    for (const auto& alignment : store.Alignment_List) {
+      EXPECT_NE(how.name_en, alignment.name_en);
+      EXPECT_NE(how.name_fr, alignment.name_fr);
+    }
+  }
 }
 
 // The goals and hows beyond the given rows are ours: they must read cleanly,

@@ -6,7 +6,7 @@ namespace {
 constexpr BilingualRow kAlignments[] = {
     {"Bon", "Good"},
     {"Fourbe", "Cunning"},
-    {"Ennemi", "Ennemy"},
+    {"Ennemi", "Enemy"},
     {"Mauvais", "Evil"},
     {"Légendaire", "Legendary"},
     {"Neutre", "Neutral"},

@@ -21,7 +21,7 @@ constexpr BilingualRow kHows[] = {
     {"Des lettres compromettantes", "Compromising letters"},
     {"Un secret d'État", "A state secret"},
     {"Éloquence", "Eloquence"},
-    {"Ruse", "Cunning"},
+    {"Ruse", "Guile"},
     {"Discrétion", "Stealth"},
     {"Crochetage", "Lockpicking"},
     {"Une voix envoûtante", "An enchanting voice"},

@@ -15,7 +15,7 @@ constexpr BilingualRow kObjectTypes[] = {
     {"La Dague", "The Dagger"},
     {"La Hache", "The Axe"},
     {"La Pièce", "The Coin"},
-    {"Les Dés", "The Dices"},
+    {"Les Dés", "The Dice"},
     {"Le Verre", "The Glass"},
     {"La Boîte", "The Box"},
     {"La Baguette", "The Wand"},
