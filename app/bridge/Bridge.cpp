@@ -5,7 +5,7 @@
 #include "AdIdentifiers.h"
 #include "adapters/QmlScene.h"
 #include "ads/StandInAdvertising.h"
-#include "screen/Host.h"
+#include "host/Host.h"
 
 namespace muse::app {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "NullScreen.h"
 #include "SeededRandom.h"
-#include "screen/Host.h"
+#include "host/Host.h"
 
 namespace muse::bench {
 

@@ -1,24 +1,20 @@
 #include "generation/Generator.h"
 
 #include "content/NPCGenerator.h"
+#include "generation/Draw.h"
 #include "generation/NavigationManager.h"
+#include "generation/ResultText.h"
 #include "screen/AnimationController.h"
 #include "screen/FaultLog.h"
-#include "screen/RandomSource.h"
 #include "screen/Scene.h"
 #include "screen/ScreenNames.h"
 #include "screen/ScreenObject.h"
-#include "screen/TextLabel.h"
 
 namespace muse {
 namespace {
 
 // Long enough for any name or item of the tables, so that writing one never allocates.
 constexpr std::size_t kTextCapacity = 128;
-
-bool InRange(std::int32_t index, std::size_t count) {
-  return index >= 0 && static_cast<std::size_t>(index) < count;
-}
 
 }  // namespace
 
@@ -130,77 +126,28 @@ void Generator::Generate() {
 }
 
 bool Generator::Draw(std::int32_t& index, std::size_t count, std::string_view list) {
-  return Draw(index, 0, static_cast<std::int32_t>(count), list);
+  return DrawIndex(random, faults, index, 0, static_cast<std::int32_t>(count), list);
 }
 
 bool Generator::Draw(std::int32_t& index, std::int32_t min, std::int32_t max,
                      std::string_view list) {
-  if (max <= min) {
-    Report(faults, "cannot draw from " + std::string(list) + ": it is empty");
-    return false;
-  }
-  if (random == nullptr) {
-    Report(faults, "Generator.random is not wired: nothing can be drawn");
-    return false;
-  }
-  const std::int32_t drawn = random->Range(min, max);
-  if (drawn < min || drawn >= max) {
-    Report(faults, "random source gave a number outside the range asked for");
-    return false;
-  }
-  index = drawn;
-  return true;
+  return DrawIndex(random, faults, index, min, max, list);
 }
 
 template <class List>
 void Generator::Show(TextLabel* label, std::string_view field, const List& list, std::int32_t index,
                      std::string_view listName) {
-  if (label == nullptr) {
-    Report(faults, "Generator." + std::string(field) + " has no text label");
-  } else if (!InRange(index, list.size())) {
-    Report(faults, std::string(listName) + " has no entry to show in " + std::string(field));
-  } else {
-    label->SetText(InLanguage(list[static_cast<std::size_t>(index)], Language()));
-  }
+  ShowEntry(faults, label, field, list, index, listName, Language());
 }
 
 void Generator::ShowName() {
-  const auto& parts = NPCGenerator->NamePart_List;
-  if (!InRange(rand_name1, parts.size()) || !InRange(rand_name2, parts.size()) ||
-      !InRange(rand_name3, parts.size())) {
-    Report(faults, "NamePart_List has no syllable to show in NPCname");
-    return;
-  }
-  name_.assign(parts[static_cast<std::size_t>(rand_name1)]);
-  name_.append(parts[static_cast<std::size_t>(rand_name2)]);
-  if (rand_syllab != 2) name_.append(parts[static_cast<std::size_t>(rand_name3)]);
-  // The empty syllable can come first; the name then starts with the next one, capitalised.
-  if (!name_.empty() && name_.front() >= 'a' && name_.front() <= 'z') {
-    name_.front() = static_cast<char>(name_.front() - 'a' + 'A');
-  }
-  if (NPCname != nullptr) {
-    NPCname->SetText(name_);
-  } else {
-    Report(faults, "Generator.NPCname has no text label");
-  }
+  ::muse::ShowName(faults, NPCname, NPCGenerator->NamePart_List, rand_name1, rand_name2, rand_name3,
+           rand_syllab, name_);
 }
 
 void Generator::ShowMagical() {
-  const auto& types = NPCGenerator->ObjectType_List;
-  const auto& ends = NPCGenerator->ObjectEnd_List;
-  if (magical == nullptr) {
-    Report(faults, "Generator.magical has no text label");
-    return;
-  }
-  if (!InRange(rand_magicalType, types.size()) || !InRange(rand_magicalEnd, ends.size())) {
-    Report(faults, "ObjectType_List or ObjectEnd_List has no entry to show in magical");
-    return;
-  }
-  const std::string_view language = Language();
-  magicalText_.assign(InLanguage(types[static_cast<std::size_t>(rand_magicalType)], language));
-  magicalText_.push_back(' ');
-  magicalText_.append(InLanguage(ends[static_cast<std::size_t>(rand_magicalEnd)], language));
-  magical->SetText(magicalText_);
+  ShowItem(faults, magical, NPCGenerator->ObjectType_List, NPCGenerator->ObjectEnd_List,
+           rand_magicalType, rand_magicalEnd, Language(), magicalText_);
 }
 
 std::string_view Generator::Language() const { return NPCGenerator->language; }

@@ -7,7 +7,7 @@
 
 #include "FuzzedRandom.h"
 #include "MemoryScreen.h"
-#include "screen/Host.h"
+#include "host/Host.h"
 
 namespace muse::fuzz {
 

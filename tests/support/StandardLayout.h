@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "screen/Host.h"
+#include "host/Host.h"
 #include "screen/ScreenNames.h"
 
 namespace muse::testing {

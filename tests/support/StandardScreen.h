@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MemoryScreen.h"
-#include "screen/Host.h"
+#include "host/Host.h"
 
 namespace muse::testing {
 

@@ -1,4 +1,4 @@
-#include "screen/Host.h"
+#include "host/Host.h"
 
 #include <utility>
 

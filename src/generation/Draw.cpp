@@ -1,0 +1,29 @@
+#include "generation/Draw.h"
+
+#include <string>
+
+#include "screen/FaultLog.h"
+#include "screen/RandomSource.h"
+
+namespace muse {
+
+bool DrawIndex(RandomSource* random, FaultLog* faults, std::int32_t& index, std::int32_t min,
+               std::int32_t max, std::string_view list) {
+  if (max <= min) {
+    Report(faults, "cannot draw from " + std::string(list) + ": it is empty");
+    return false;
+  }
+  if (random == nullptr) {
+    Report(faults, "Generator.random is not wired: nothing can be drawn");
+    return false;
+  }
+  const std::int32_t drawn = random->Range(min, max);
+  if (drawn < min || drawn >= max) {
+    Report(faults, "random source gave a number outside the range asked for");
+    return false;
+  }
+  index = drawn;
+  return true;
+}
+
+}  // namespace muse
