@@ -23,6 +23,11 @@ const captions = {
   actualize_text: "`ActualizeText`",
   switch_language: "`SwitchLanguage`",
   startup_fill: "start-up fill (store `OnStart`)",
+  redraw_name: "redraw one field: the name",
+  redraw_goal: "redraw one field: the goal",
+  redraw_magical: "redraw one field: the magic item",
+  walk: "`Back` or `Forward`, one step of the character card",
+  copy: "copy the character card",
 };
 const noAllocationTarget = new Set(["floor", "startup_fill"]);
 

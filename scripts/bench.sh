@@ -24,7 +24,7 @@ core_stage() {
 instruction_stage() {
   local short=100 long=1100 runs=3
   local operations=(floor generate_all generate_npc generate_magical generate_place
-    actualize_text switch_language startup_fill)
+    actualize_text switch_language startup_fill redraw_name redraw_goal redraw_magical walk copy)
   local work="$RESULTS/callgrind"
   mkdir -p "$work"
   for operation in "${operations[@]}"; do

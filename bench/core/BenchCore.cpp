@@ -6,8 +6,8 @@ namespace muse::bench {
 
 BenchCore::BenchCore(std::uint32_t seed)
     : random(seed),
-      host(HostServices{&scene, &random, &log, &localisation, nullptr}, testing::StandardPalette(),
-           {}) {
+      host(HostServices{&scene, &random, &log, &localisation, nullptr, &clipboard},
+           testing::StandardPalette(), {}) {
   host.Run();
 }
 

@@ -23,6 +23,7 @@ struct BenchCore {
   testing::SeededRandom random;
   NullLog log;
   NullLocalisation localisation;
+  NullClipboard clipboard;
   Host host;
   std::optional<NPCGenerator> freshStore;
 };

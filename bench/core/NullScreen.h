@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "screen/AnimationController.h"
+#include "screen/Clipboard.h"
 #include "screen/DebugLog.h"
 #include "screen/Image.h"
 #include "screen/Localisation.h"
@@ -60,6 +61,12 @@ struct NullLog : DebugLog {
 
 struct NullLocalisation : Localisation {
   void SetLanguage(std::string_view) override {}
+};
+
+// Keeps only the size, so that the text the core built is still read.
+struct NullClipboard : Clipboard {
+  void SetText(std::string_view text) override { copiedSize = text.size(); }
+  std::size_t copiedSize = 0;
 };
 
 }  // namespace muse::bench

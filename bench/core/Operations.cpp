@@ -18,11 +18,26 @@ void Floor(BenchCore& core) {
   core.host.generator.place->SetText(places[static_cast<std::size_t>(index)].name_en);
 }
 
+// A full history of the character card, at its newest entry.
+void OnFullHistory(BenchCore& core) {
+  core.host.navigation.ShowNPCPanel();
+  for (std::size_t i = 0; i < Session::kHistoryLength; ++i) core.host.session.Generate();
+}
+
 void GenerateAll(BenchCore& core) { core.host.generator.GenerateAll(); }
 void Generate(BenchCore& core) { core.host.generator.Generate(); }
 void ActualizeText(BenchCore& core) { core.host.generator.ActualizeText(); }
 void SwitchLanguage(BenchCore& core) { core.host.store.SwitchLanguage(); }
 void StartUpFill(BenchCore& core) { core.FillFreshStore(); }
+void RedrawName(BenchCore& core) { core.host.session.Redraw(Field::Name); }
+void RedrawGoal(BenchCore& core) { core.host.session.Redraw(Field::Goal); }
+void RedrawMagical(BenchCore& core) { core.host.session.Redraw(Field::Magical); }
+// One step, back from the newest entry and forward to it again, in turn.
+void Walk(BenchCore& core) {
+  Session& session = core.host.session;
+  session.CanGoForward() ? session.Forward() : session.Back();
+}
+void Copy(BenchCore& core) { core.host.session.Copy(); }
 
 constexpr Operation kOperations[] = {
     {"floor", Nothing, Floor},
@@ -33,6 +48,11 @@ constexpr Operation kOperations[] = {
     {"actualize_text", Nothing, ActualizeText},
     {"switch_language", Nothing, SwitchLanguage},
     {"startup_fill", Nothing, StartUpFill},
+    {"redraw_name", Nothing, RedrawName},
+    {"redraw_goal", Nothing, RedrawGoal},
+    {"redraw_magical", Nothing, RedrawMagical},
+    {"walk", OnFullHistory, Walk},
+    {"copy", Nothing, Copy},
 };
 
 }  // namespace

@@ -142,7 +142,7 @@ void Generator::Show(TextLabel* label, std::string_view field, const List& list,
 
 void Generator::ShowName() {
   ::muse::ShowName(faults, NPCname, NPCGenerator->NamePart_List, rand_name1, rand_name2, rand_name3,
-           rand_syllab, name_);
+                   rand_syllab, name_);
 }
 
 void Generator::ShowMagical() {

@@ -24,8 +24,7 @@ bool ComposeName(const std::vector<std::string>& parts, std::int32_t first, std:
 // The type, one space and the ending, both in `language`, into `item`; false, with `item`
 // untouched, when an index is outside its list.
 bool ComposeItem(const std::vector<ObjectType_data>& types, const std::vector<ObjectEnd_data>& ends,
-                 std::int32_t type, std::int32_t end, std::string_view language,
-                 std::string& item);
+                 std::int32_t type, std::int32_t end, std::string_view language, std::string& item);
 
 // Writes the name of `ComposeName` into `label`, through `buffer`; a missing label or syllable
 // is reported instead.

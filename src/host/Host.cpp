@@ -18,6 +18,11 @@ TextLabel* LabelOf(Scene* scene, std::string_view name) {
   return object != nullptr ? object->Label() : nullptr;
 }
 
+AnimationController* AnimatorOf(Scene* scene, std::string_view name) {
+  ScreenObject* object = Find(scene, name);
+  return object != nullptr ? object->Animator() : nullptr;
+}
+
 }  // namespace
 
 Host::Host(HostServices services, ThemePalette palette, AdSettings adSettings)
@@ -43,8 +48,7 @@ void Host::Wire() {
   store.Generator = &generator;
   store.french_flag = Find(scene, names::kFrenchFlag);
   store.english_flag = Find(scene, names::kEnglishFlag);
-  ScreenObject* rotator = Find(scene, names::kRotator);
-  store.Rotator = rotator != nullptr ? rotator->Animator() : nullptr;
+  store.Rotator = AnimatorOf(scene, names::kRotator);
   store.localisation = services_.localisation;
   store.faults = &faults_;
 
@@ -74,6 +78,14 @@ void Host::Wire() {
   ads.package = services_.advertising;
   ads.log = services_.log;
   ads.faults = &faults_;
+
+  session.generator = &generator;
+  session.clipboard = services_.clipboard;
+  for (Field field : kFields) {
+    session.rowAnimators[static_cast<std::size_t>(field)] = AnimatorOf(scene, LabelName(field));
+  }
+  session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
+  session.faults = &faults_;
 }
 
 void Host::RunCreation() {
@@ -86,6 +98,7 @@ void Host::RunCreation() {
 void Host::RunStartUp() {
   store.OnStart();
   navigation.OnStart();
+  session.OnStart();
   ads.OnStart();
 }
 

@@ -10,10 +10,12 @@
 #include "generation/NavigationManager.h"
 #include "screen/Color.h"
 #include "screen/FaultLog.h"
+#include "session/Session.h"
 
 namespace muse {
 
 class AdvertisingPackage;
+class Clipboard;
 class DebugLog;
 class Localisation;
 class RandomSource;
@@ -26,6 +28,7 @@ struct HostServices {
   DebugLog* log = nullptr;
   Localisation* localisation = nullptr;
   AdvertisingPackage* advertising = nullptr;
+  Clipboard* clipboard = nullptr;
 };
 
 // The screen's colours, by theme index: red, blue, green.
@@ -39,8 +42,8 @@ struct AdSettings {
   std::string bannerUnitId;
 };
 
-// Creates the five components, wires them to each other and to the screen's
-// objects by name, and runs the creation phase, then the start-up phase.
+// Creates the five components and the session, wires them to each other and to the
+// screen's objects by name, and runs the creation phase, then the start-up phase.
 class Host {
  public:
   Host(HostServices services, ThemePalette palette, AdSettings adSettings);
@@ -59,6 +62,7 @@ class Host {
   ::muse::NavigationManager navigation;
   ThemeManager themes;
   AdsManager ads;
+  ::muse::Session session;
 
  private:
   HostServices services_;

@@ -22,12 +22,14 @@ inline constexpr std::string_view kPlacePanel = "PlacePanel";
 inline constexpr std::string_view kFrenchFlag = "french_flag";
 inline constexpr std::string_view kEnglishFlag = "english_flag";
 inline constexpr std::string_view kRotator = "Rotator";
+inline constexpr std::string_view kCopyConfirmation = "CopyConfirmation";
 
 inline constexpr std::string_view kGlowTag = "glow";
 inline constexpr std::string_view kThemedTag = "themed";
 
 inline constexpr std::string_view kGlowTrigger = "glow";
 inline constexpr std::string_view kRotationTrigger = "rotation";
+inline constexpr std::string_view kCopiedTrigger = "copied";
 
 inline constexpr std::string_view kEnglish = "English";
 inline constexpr std::string_view kFrench = "French";

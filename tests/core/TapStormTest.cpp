@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -19,9 +20,23 @@ namespace {
 
 constexpr int kSteps = 100'000;
 
-enum class Tap { NPCTab, MagicalTab, PlaceTab, Generate, Flag, Red, Blue, Green };
-constexpr std::array kTapNames{"character tab", "magic item tab", "place tab", "generate", "flag",
-                               "red",           "blue",           "green"};
+enum class Tap {
+  NPCTab,
+  MagicalTab,
+  PlaceTab,
+  Generate,
+  Flag,
+  Red,
+  Blue,
+  Green,
+  Row,
+  Back,
+  Forward,
+  Copy
+};
+constexpr std::array kTapNames{
+    "character tab", "magic item tab", "place tab", "generate", "flag",    "red",
+    "blue",          "green",          "a row",     "back",     "forward", "copy"};
 
 std::uint32_t StormSeed() {
   if (const char* fixed = std::getenv("MUSE_STORM_SEED")) {
@@ -41,7 +56,65 @@ struct Selection {
             g.rand_align, g.rand_goal,  g.rand_how,   g.rand_particularity},
         magical{g.rand_magicalType, g.rand_magicalEnd},
         place(g.rand_place1) {}
+
+  // One card's part, with the other two cards' parts zeroed.
+  Selection Of(Card card) const {
+    Selection part = *this;
+    if (card != Card::Character) part.npc = {};
+    if (card != Card::Item) part.magical = {};
+    if (card != Card::Place) part.place = 0;
+    return part;
+  }
+
+  friend bool operator==(const Selection&, const Selection&) = default;
 };
+
+// Each card's results as the screen should walk them: the last 50, and the one shown.
+class HistoryModel {
+ public:
+  explicit HistoryModel(const Selection& startUp) {
+    for (Card card : {Card::Character, Card::Item, Card::Place}) Record(card, startUp);
+  }
+
+  void Record(Card card, const Selection& now) {
+    auto& [results, shown] = cards_[static_cast<std::size_t>(card)];
+    const Selection result = now.Of(card);
+    if (!results.empty() && results[shown] == result) return;
+    if (!results.empty())
+      results.erase(results.begin() + static_cast<std::ptrdiff_t>(shown) + 1, results.end());
+    if (results.size() == Session::kHistoryLength) results.erase(results.begin());
+    results.push_back(result);
+    shown = results.size() - 1;
+  }
+  void Step(Card card, bool back) {
+    auto& [results, shown] = cards_[static_cast<std::size_t>(card)];
+    if (back && shown > 0) --shown;
+    if (!back && shown + 1 < results.size()) ++shown;
+  }
+  const Selection& Shown(Card card) const {
+    const auto& [results, shown] = cards_[static_cast<std::size_t>(card)];
+    return results[shown];
+  }
+  bool CanGoBack(Card card) const { return cards_[static_cast<std::size_t>(card)].shown > 0; }
+  bool CanGoForward(Card card) const {
+    const auto& [results, shown] = cards_[static_cast<std::size_t>(card)];
+    return shown + 1 < results.size();
+  }
+
+ private:
+  struct CardResults {
+    std::vector<Selection> results;
+    std::size_t shown = 0;
+  };
+  std::array<CardResults, 3> cards_;
+};
+
+// The fields a tap on a row of `card` may redraw.
+std::span<const Field> RowsOf(Card card) {
+  if (card == Card::Item) return std::span(kFields).subspan(5, 1);
+  if (card == Card::Place) return std::span(kFields).subspan(6, 1);
+  return std::span(kFields).first(5);
+}
 
 bool InRange(std::int32_t index, std::size_t size) {
   return index >= 0 && static_cast<std::size_t>(index) < size;
@@ -67,16 +140,15 @@ class TapStorm {
   explicit TapStorm(std::uint32_t seed)
       : draws_(seed ^ 0x9E3779B9U),
         host_(HostServices{&screen_.scene, &draws_, &screen_.log, &screen_.localisation,
-                           &screen_.advertising},
-              screen_.palette, AdSettings{"app", "unit"}) {
-    host_.Run();
-  }
+                           &screen_.advertising, &screen_.clipboard},
+              screen_.palette, AdSettings{"app", "unit"}),
+        history_((host_.Run(), Selection(host_.generator))) {}
 
-  void Press(Tap tap) {
-    for (std::string_view name :
-         {std::string_view("ResultGlow"), std::string_view("FlagGlow"), names::kRotator})
-      screen_.Object(name).animator->fired.clear();
+  // Taps `tap`; a tap on a row taps the row of `row`.
+  void Press(Tap tap, Field row) {
+    for (std::string_view name : kAnimated) screen_.Object(name).animator->fired.clear();
     screen_.localisation.languages.clear();
+    screen_.clipboard.texts.clear();
     switch (tap) {
       case Tap::NPCTab:
         host_.navigation.ShowNPCPanel();
@@ -88,7 +160,8 @@ class TapStorm {
         host_.navigation.ShowPlacePanel();
         break;
       case Tap::Generate:
-        host_.generator.Generate();
+        host_.session.Generate();
+        if (const auto card = OpenCard()) history_.Record(*card, Selection(host_.generator));
         break;
       case Tap::Flag:
         host_.store.SwitchLanguage();
@@ -105,23 +178,51 @@ class TapStorm {
         host_.themes.Green();
         theme_ = 2;
         break;
+      case Tap::Row:
+        host_.session.Redraw(row);
+        history_.Record(CardOf(row), Selection(host_.generator));
+        break;
+      case Tap::Back:
+      case Tap::Forward:
+        tap == Tap::Back ? host_.session.Back() : host_.session.Forward();
+        if (const auto card = OpenCard()) history_.Step(*card, tap == Tap::Back);
+        break;
+      case Tap::Copy:
+        host_.session.Copy();
+        break;
     }
   }
 
   // What the screen shows that it should not, or an empty text.
-  std::string Problem(Tap tap, const Selection& before) {
+  std::string Problem(Tap tap, Field row, const Selection& before) {
     if (auto problem = IndexProblem(); !problem.empty()) return problem;
     if (auto problem = PanelProblem(); !problem.empty()) return problem;
     if (auto problem = LabelProblem(); !problem.empty()) return problem;
     if (auto problem = LanguageProblem(tap); !problem.empty()) return problem;
     if (auto problem = ThemeProblem(); !problem.empty()) return problem;
-    if (auto problem = RenewalProblem(tap, before); !problem.empty()) return problem;
-    return AnimationProblem(tap);
+    if (auto problem = RenewalProblem(tap, row, before); !problem.empty()) return problem;
+    if (auto problem = HistoryProblem(); !problem.empty()) return problem;
+    if (auto problem = CopyProblem(tap); !problem.empty()) return problem;
+    return AnimationProblem(tap, row);
   }
 
   const Generator& generator() const { return host_.generator; }
+  std::optional<Card> OpenCard() const { return CardOfCategory(host_.navigation.category); }
 
  private:
+  // Every object that plays an animation.
+  static constexpr std::array kAnimated{std::string_view("ResultGlow"),
+                                        std::string_view("FlagGlow"),
+                                        names::kRotator,
+                                        names::kCopyConfirmation,
+                                        names::kNPCname,
+                                        names::kAlignment,
+                                        names::kGoal,
+                                        names::kHow,
+                                        names::kParticularity,
+                                        names::kMagical,
+                                        names::kPlace};
+
   std::string IndexProblem() const {
     const Generator& g = host_.generator;
     const auto names = tables::NameRows().size();
@@ -202,27 +303,99 @@ class TapStorm {
     return "";
   }
 
-  // Only generate renews the selection, and only the current category's part of it.
-  std::string RenewalProblem(Tap tap, const Selection& before) const {
+  // Only generate, a row and the walk change the selection, and only the open card's part of
+  // it; a row changes only its own field.
+  std::string RenewalProblem(Tap tap, Field row, const Selection& before) const {
     const Selection after(host_.generator);
     const std::string& category = host_.navigation.category;
-    const bool renewing = tap == Tap::Generate;
+    const bool renewing =
+        tap == Tap::Generate || tap == Tap::Row || tap == Tap::Back || tap == Tap::Forward;
     if (after.npc != before.npc && !(renewing && category == "NPC")) return "the character changed";
     if (after.magical != before.magical && !(renewing && category == "magical")) {
       return "the magic item changed";
     }
     if (after.place != before.place && !(renewing && category == "place"))
       return "the place changed";
+    if (tap == Tap::Row && CardOf(row) == Card::Character) {
+      // Name: the three syllables and their count; then one index per field.
+      const std::size_t first = row == Field::Name ? 0 : static_cast<std::size_t>(row) + 3;
+      const std::size_t last = row == Field::Name ? 3 : first;
+      for (std::size_t i = 0; i < before.npc.size(); ++i) {
+        if ((i < first || i > last) && after.npc[i] != before.npc[i]) {
+          return "a row changed another field of the character";
+        }
+      }
+    }
     return "";
   }
 
-  std::string AnimationProblem(Tap tap) {
-    const std::vector<std::string> glowed =
-        tap == Tap::Generate ? std::vector<std::string>{std::string(names::kGlowTrigger)}
-                             : std::vector<std::string>{};
+  // The cards show what the history holds, and the ends are where the history ends.
+  std::string HistoryProblem() const {
+    const Selection now(host_.generator);
+    for (Card card : {Card::Character, Card::Item, Card::Place}) {
+      if (!(now.Of(card) == history_.Shown(card))) {
+        return "a card does not show the result its history is at";
+      }
+    }
+    const auto card = OpenCard();
+    if (!card) return "";
+    if (host_.session.CanGoBack() != history_.CanGoBack(*card)) return "back is wrongly enabled";
+    if (host_.session.CanGoForward() != history_.CanGoForward(*card)) {
+      return "forward is wrongly enabled";
+    }
+    return "";
+  }
+
+  // A copy holds the open card as it is shown, one captioned line per field.
+  std::string CopyProblem(Tap tap) {
+    const auto& copied = screen_.clipboard.texts;
+    if (tap != Tap::Copy) return copied.empty() ? "" : "something was copied without the copy tap";
+    const bool french = host_.store.language == "fr";
+    const auto line = [&](const char* en, const char* fr, std::string_view label) {
+      return std::string(french ? fr : en) + (french ? "\u00a0: " : ": ") +
+             screen_.scene.Text(label);
+    };
+    std::string expected;
+    switch (*OpenCard()) {
+      case Card::Character: {
+        const std::string& name = screen_.scene.Text(names::kNPCname);
+        expected = (name.empty() ? "" : name + "\n") +
+                   line("Alignment", "Alignement", names::kAlignment) + "\n" +
+                   line("Goal", "Objectif", names::kGoal) + "\n" +
+                   line("How", "Moyen", names::kHow) + "\n" +
+                   line("Particularity", "Particularité", names::kParticularity);
+        break;
+      }
+      case Card::Item:
+        expected = line("Magic item", "Objet magique", names::kMagical);
+        break;
+      case Card::Place:
+        expected = line("Place to visit", "Lieu à visiter", names::kPlace);
+        break;
+    }
+    if (copied != std::vector<std::string>{expected}) {
+      return "copied \"" + (copied.empty() ? "" : copied.front()) + "\", not \"" + expected + "\"";
+    }
+    return "";
+  }
+
+  std::string AnimationProblem(Tap tap, Field row) {
+    const std::vector<std::string> glow{std::string(names::kGlowTrigger)};
+    const std::vector<std::string> none;
     for (auto* name : {"ResultGlow", "FlagGlow"}) {
-      if (screen_.Object(name).animator->fired != glowed)
+      if (screen_.Object(name).animator->fired != (tap == Tap::Generate ? glow : none))
         return std::string(name) + " glowed wrongly";
+    }
+    for (Field field : kFields) {
+      const bool redrawn = tap == Tap::Row && field == row;
+      if (screen_.Object(LabelName(field)).animator->fired != (redrawn ? glow : none)) {
+        return "the row of " + std::string(LabelName(field)) + " glowed wrongly";
+      }
+    }
+    const std::vector<std::string> copied{std::string(names::kCopiedTrigger)};
+    if (screen_.Object(names::kCopyConfirmation).animator->fired !=
+        (tap == Tap::Copy ? copied : none)) {
+      return "the copy was confirmed wrongly";
     }
     const std::vector<std::string> rotated =
         tap == Tap::Flag ? std::vector<std::string>{std::string(names::kRotationTrigger)}
@@ -234,6 +407,7 @@ class TapStorm {
   StandardScreen screen_;
   SeededRandom draws_;
   Host host_;
+  HistoryModel history_;
   int theme_ = -1;
 };
 
@@ -247,9 +421,11 @@ TEST(TapStorm, EveryRandomTapLeavesTheScreenShowingExactlyTheSelection) {
   std::uniform_int_distribution<int> pick(0, static_cast<int>(kTapNames.size()) - 1);
   for (int step = 1; step <= kSteps; ++step) {
     const auto tap = static_cast<Tap>(pick(taps));
+    const auto rows = RowsOf(storm.OpenCard().value_or(Card::Character));
+    const Field row = rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(taps)];
     const Selection before(storm.generator());
-    storm.Press(tap);
-    const std::string problem = storm.Problem(tap, before);
+    storm.Press(tap, row);
+    const std::string problem = storm.Problem(tap, row, before);
     ASSERT_TRUE(problem.empty()) << "seed " << seed << ", step " << step << " ("
                                  << kTapNames[static_cast<std::size_t>(tap)] << "): " << problem;
   }

@@ -163,6 +163,38 @@ void CheckLog(const testing::MemoryLog& log) {
   }
 }
 
+// A copy reaches the clipboard, and is confirmed, exactly when there is a text to copy.
+void CheckCopy(Session& session, testing::MemoryClipboard& clipboard) {
+  auto* confirmation = static_cast<testing::MemoryAnimator*>(session.copyConfirmation);
+  const auto confirmations = [&] { return confirmation ? confirmation->fired.size() : 0; };
+  const std::size_t copiesBefore = clipboard.texts.size();
+  const std::size_t confirmedBefore = confirmations();
+  session.Copy();
+  const std::string expected(session.CopyText());
+  const std::size_t copies = clipboard.texts.size() - copiesBefore;
+  Require(copies == 0 || (copies == 1 && clipboard.texts.back() == expected && !expected.empty()),
+          "a copy puts the open card's text on the clipboard");
+  Require(confirmations() - confirmedBefore == (copies == 1 && confirmation ? 1U : 0U),
+          "a copy is confirmed once it is on the clipboard, and only then");
+}
+
+std::array<std::int32_t, 11> Selection(const Generator& g) {
+  return {g.rand_name1,       g.rand_name2,      g.rand_name3, g.rand_syllab,
+          g.rand_align,       g.rand_goal,       g.rand_how,   g.rand_particularity,
+          g.rand_magicalType, g.rand_magicalEnd, g.rand_place1};
+}
+
+// Back then forward, where back is possible, comes back to the result shown, however it was
+// drawn; and back is possible wherever a result was drawn since the start.
+void CheckRoundTrip(Host& host) {
+  if (!host.session.CanGoBack()) return;
+  const auto before = Selection(host.generator);
+  host.session.Back();
+  Require(host.session.CanGoForward(), "after a step back there is a step forward");
+  host.session.Forward();
+  Require(Selection(host.generator) == before, "back then forward comes back to the result");
+}
+
 std::uint8_t Front(FuzzedDataProvider& bytes) {
   const auto taken = bytes.ConsumeBytes<std::uint8_t>(1);
   return taken.empty() ? 0 : taken.front();
@@ -201,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   track();
 
   while (bytes.remaining_bytes() > 0) {
-    const std::uint8_t op = Front(bytes) % 22;
+    const std::uint8_t op = Front(bytes) % 28;
     switch (op) {
       case 0:
         host->navigation.ShowNPCPanel();
@@ -266,6 +298,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 20:
         host->navigation.OnStart();
         break;
+      case 21:
+        host->session.Redraw(muse::kFields[Front(bytes) % muse::kFields.size()]);
+        break;
+      case 22:
+        host->session.Back();
+        break;
+      case 23:
+        host->session.Forward();
+        break;
+      case 24:
+        CheckCopy(host->session, screen.clipboard);
+        break;
+      case 25:
+        CheckRoundTrip(*host);
+        break;
+      case 26:
+        host->session.Generate();
+        break;
       default:
         host->store.OnStart();
         break;
@@ -280,7 +330,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto syllables = host->generator.rand_syllab;
     Require(syllables == 0 || syllables == 2 || syllables == 3, "a name has 2 or 3 syllables");
-    if (op == 10 || op == 11 || op == 21) {
+    if (op == 10 || op == 11 || op == 27) {
       Require(host->store.language == "en" || host->store.language == "fr",
               "a language operation leaves \"en\" or \"fr\"");
     }

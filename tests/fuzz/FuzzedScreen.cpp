@@ -25,7 +25,8 @@ enum MissingService : std::uint8_t {
   kNoLog = 4,
   kNoLocalisation = 8,
   kNoAdvertising = 16,
-  kNoBanner = 32
+  kNoBanner = 32,
+  kNoClipboard = 64
 };
 
 std::vector<Color> Colours(std::size_t count, std::uint8_t shade) {
@@ -67,9 +68,11 @@ FuzzedScreen::FuzzedScreen(FuzzedDataProvider& bytes) : random(RandomFrom(bytes)
 std::unique_ptr<Host> FuzzedScreen::MakeHost() {
   const auto missing = [this](std::uint8_t service) { return (missingServices_ & service) != 0; };
   HostServices services{missing(kNoScene) ? nullptr : &scene,
-                        missing(kNoRandom) ? nullptr : &random, missing(kNoLog) ? nullptr : &log,
+                        missing(kNoRandom) ? nullptr : &random,
+                        missing(kNoLog) ? nullptr : &log,
                         missing(kNoLocalisation) ? nullptr : &localisation,
-                        missing(kNoAdvertising) ? nullptr : &advertising};
+                        missing(kNoAdvertising) ? nullptr : &advertising,
+                        missing(kNoClipboard) ? nullptr : &clipboard};
   return std::make_unique<Host>(services, palette, AdSettings{"app", "unit"});
 }
 

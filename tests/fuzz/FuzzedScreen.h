@@ -23,6 +23,7 @@ struct FuzzedScreen {
   testing::MemoryLog log;
   testing::MemoryLocalisation localisation;
   testing::MemoryAdvertising advertising;
+  testing::MemoryClipboard clipboard;
   ThemePalette palette;
 
  private:

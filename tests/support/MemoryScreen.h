@@ -9,6 +9,7 @@
 
 #include "screen/Advertising.h"
 #include "screen/AnimationController.h"
+#include "screen/Clipboard.h"
 #include "screen/DebugLog.h"
 #include "screen/Image.h"
 #include "screen/Localisation.h"
@@ -124,6 +125,11 @@ struct MemoryLog : DebugLog {
 struct MemoryLocalisation : Localisation {
   std::vector<std::string> languages;
   void SetLanguage(std::string_view language) override { languages.emplace_back(language); }
+};
+
+struct MemoryClipboard : Clipboard {
+  std::vector<std::string> texts;
+  void SetText(std::string_view text) override { texts.emplace_back(text); }
 };
 
 // Records every call the core makes on the package and its banner, in order.

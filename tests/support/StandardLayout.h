@@ -19,14 +19,15 @@ struct LaidOutObject {
 
 // Every object the core looks for, as the app lays it out. Header-only, so that the benches,
 // built without the tests, lay out the same screen.
-inline constexpr std::array<LaidOutObject, 18> kStandardLayout{{
-    {names::kNPCname, {}, true},
-    {names::kAlignment, {}, true},
-    {names::kGoal, {}, true},
-    {names::kHow, {}, true},
-    {names::kParticularity, {}, true},
-    {names::kMagical, {}, true},
-    {names::kPlace, {}, true},
+// Each result label is also its row, which glows when redrawn.
+inline constexpr std::array<LaidOutObject, 19> kStandardLayout{{
+    {names::kNPCname, {}, true, false, true},
+    {names::kAlignment, {}, true, false, true},
+    {names::kGoal, {}, true, false, true},
+    {names::kHow, {}, true, false, true},
+    {names::kParticularity, {}, true, false, true},
+    {names::kMagical, {}, true, false, true},
+    {names::kPlace, {}, true, false, true},
     {names::kNPCPanel, {}},
     {names::kMagicalPanel, {}},
     {names::kPlacePanel, {}},
@@ -34,6 +35,7 @@ inline constexpr std::array<LaidOutObject, 18> kStandardLayout{{
     {names::kEnglishFlag, {}},
     {names::kGenerator, {}},
     {names::kRotator, {}, false, false, true},
+    {names::kCopyConfirmation, {}, false, false, true},
     {"Background", names::kThemedTag, false, true},
     {"ResultGlow", names::kGlowTag, false, true, true},
     {"Frame", names::kThemedTag, false, true},

@@ -16,8 +16,9 @@ StandardScreen::StandardScreen() : palette(StandardPalette()) {
 }
 
 std::unique_ptr<Host> StandardScreen::MakeHost() {
-  return std::make_unique<Host>(HostServices{&scene, &random, &log, &localisation, &advertising},
-                                palette, AdSettings{"app-id-sample", "banner-unit-sample"});
+  return std::make_unique<Host>(
+      HostServices{&scene, &random, &log, &localisation, &advertising, &clipboard}, palette,
+      AdSettings{"app-id-sample", "banner-unit-sample"});
 }
 
 }  // namespace muse::testing

@@ -8,8 +8,8 @@
 namespace muse::testing {
 
 // A screen with every object the core looks for, as the app lays it out:
-// seven labels, three panels, two flags, the rotator, the generator's holder,
-// two glow images and two themed images.
+// seven labels that are also rows, three panels, two flags, the rotator, the copy
+// confirmation, the generator's holder, two glow images and two themed images.
 struct StandardScreen {
   StandardScreen();
 
@@ -23,6 +23,7 @@ struct StandardScreen {
   MemoryLog log;
   MemoryLocalisation localisation;
   MemoryAdvertising advertising;
+  MemoryClipboard clipboard;
   ThemePalette palette;
 };
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "session/Field.h"
+#include "session/History.h"
+#include "session/Results.h"
+
+namespace muse {
+
+class AnimationController;
+class Clipboard;
+class FaultLog;
+class Generator;
+
+// What a game master does with a result beyond drawing it: redraws one field, walks back and
+// forward through each card's last results, and copies the open card out as text. It reads and
+// writes the generator's selection fields and shows them through the generator's labels, in
+// the store's language; the generator's references lead it to the store and the navigation.
+// A result drawn by the generator's own operations since the session last looked is taken as
+// the newest entry when the session next walks or redraws that card.
+class Session {
+ public:
+  static constexpr std::size_t kHistoryLength = 50;
+
+  Session();
+
+  ::muse::Generator* generator = nullptr;
+  Clipboard* clipboard = nullptr;
+  // The animation of each field's row, in the order of `kFields`; it plays "glow" on a redraw.
+  std::array<AnimationController*, kFields.size()> rowAnimators{};
+  // Plays "copied" once a card's text is on the clipboard.
+  AnimationController* copyConfirmation = nullptr;
+  FaultLog* faults = nullptr;
+
+  // Makes the start-up result the first entry of every card.
+  void OnStart();
+  // The generator's `Generate`, then the renewed result as a new entry of the open card.
+  void Generate();
+  // Draws `field` alone, as a full generation draws it, shows it and glows its row; the result
+  // becomes a new entry of the field's card. Nothing changes when the draw fails.
+  void Redraw(Field field);
+  // Shows the open card's previous or next result again, in the current language; at either
+  // end nothing happens.
+  void Back();
+  void Forward();
+  // Whether Back or Forward would show another result.
+  bool CanGoBack() const;
+  bool CanGoForward() const;
+  // Puts `CopyText` on the clipboard and plays "copied".
+  void Copy();
+  // The open card as plain text in the current language: the name, then one line per field
+  // with its caption. Built into a buffer the next call reuses; empty when no card is open.
+  std::string_view CopyText();
+
+ private:
+  bool Wired(const char* otherwise);
+  std::optional<Card> OpenCard() const;
+  bool Draw(Field field);
+  void Show(Field field);
+  void ShowCard(Card card);
+  void Glow(Field field);
+  void Record(Card card);
+  bool Unrecorded(Card card) const;
+  void Walk(bool back);
+  bool CanWalk(bool back) const;
+  void AppendLine(std::string_view caption, std::string_view text, bool french);
+
+  // Hands the history of `card` and the selection fields it keeps to `visit`.
+  template <class Self, class Visit>
+  static decltype(auto) WithHistory(Self& self, Card card, Visit visit);
+
+  History<Result<kCharacterSelection.size()>, kHistoryLength> characters_;
+  History<Result<kItemSelection.size()>, kHistoryLength> items_;
+  History<Result<kPlaceSelection.size()>, kHistoryLength> places_;
+  // Kept between operations so that, once warm, none of them allocates.
+  std::string name_;
+  std::string item_;
+  std::string copy_;
+};
+
+}  // namespace muse
