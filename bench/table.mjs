@@ -92,25 +92,40 @@ function instructionRows(instructions) {
 }
 
 const peerPairs = [
-  ["a character", "npc", "`NPCs.generate()`", "generate_npc"],
-  ["a magic item", "magic_item", "`MagicItems.generate()`", "generate_magical"],
-  ["a place", "settlement", "`Settlements.generate()`", "generate_place"],
+  ["a character", "npc", "npc", "`NPCs.generate()`", "generate_npc"],
+  ["a magic item", "magic_item", "magic_item", "`MagicItems.generate()`", "generate_magical"],
+  ["a place", "place", "settlement", "`Settlements.generate()`", "generate_place"],
 ];
+const bytes = (n) => (n < 1000 ? `${Math.round(n)} B` : `${(n / 1000).toFixed(1)} KB`);
 
+// The same work in JavaScript compares with the core; the library makes far bigger records, so
+// its rows say what each side makes and give no ratio.
 function peerRows(peer, medians) {
   if (!peer) return [];
-  return peerPairs.map(([what, peerName, call, coreName]) => {
+  const sameWork = [];
+  const library = [];
+  for (const [what, matchedName, libraryName, call, coreName] of peerPairs) {
     const ours = medians[coreName].real_time;
-    const theirs = peer[peerName].median_ns;
-    return [
-      `Peer, side by side: ${what}, median of ${peer[peerName].runs}`,
+    const matched = peer.matched[matchedName];
+    const theirs = peer.library[libraryName];
+    sameWork.push([
+      `Same work in JavaScript: ${what}, median of ${matched.runs}`,
       time(ours),
-      `fantasy-content-generator ${call} (Node.js): ${time(theirs)}`,
-      `${times(theirs / ours)} (peer / core)`,
+      `\`Generate\` written plainly in JavaScript, same tables and draws (Node.js): ${time(matched.median_ns)}`,
+      `${times(matched.median_ns / ours)} (JavaScript / core)`,
       "",
       "",
-    ];
-  });
+    ]);
+    library.push([
+      `Library peer, not the same work: ${what}, median of ${theirs.runs}`,
+      `${time(ours)}, texts of ${bytes(matched.mean_bytes)}`,
+      `fantasy-content-generator ${call} (Node.js), records of ${bytes(theirs.mean_bytes)} of JSON on average: ${time(theirs.median_ns)}`,
+      "",
+      "",
+      "",
+    ]);
+  }
+  return [...sameWork, ...library];
 }
 
 const core = read("core.json");

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 command -v npm >/dev/null || install_missing npm
 
 REPETITIONS=7
@@ -51,10 +51,12 @@ instruction_stage() {
   } >"$RESULTS/instructions.json"
 }
 
-# The peer, installed here only for this comparison, timed in the same run as the core.
+# The library peer, installed here only for this comparison, and the core's own work in
+# JavaScript from the core's own tables, both timed in one Node.js process in the same run.
 peer_stage() {
   npm install --prefix bench/peer --no-audit --no-fund --silent
-  node bench/peer/peer.mjs "$REPETITIONS" 200 >"$RESULTS/peer.json"
+  "$CORE/muse_core_tables" >"$RESULTS/tables.json"
+  node bench/peer/peer.mjs "$RESULTS/tables.json" "$REPETITIONS" 200 >"$RESULTS/peer.json"
 }
 
 # The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.

@@ -1,19 +1,23 @@
-// Taps the real screen offscreen, each control a thousand times, and prints as JSON
-// the time from each tap to the next swapped frame that shows its effect, and the
-// peak memory after start-up, after a few taps of each kind and after all of them:
+// Taps the real screen, each control a thousand times, and prints as JSON the time from
+// each tap to the next swapped frame that shows its effect, the work of the tap and that
+// frame, and the peak memory after start-up, after a few taps of each kind and after all
+// of them, on whichever platform Qt is given (offscreen, or xcb in an X window):
 //   muse_tap_bench [TAPS]
 // Taps come at a random moment between frames, as a finger's would.
 #include <QtQml/qqmlextensionplugin.h>
 #include <malloc.h>
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -48,9 +52,65 @@ const std::vector<TapKind>& Kinds() {
   return kinds;
 }
 
-class Tapper {
+// One tap's figures: from the press to the swap of the frame that shows its effect, and the
+// work in that time, which leaves out the event loop's sleeps until the frame is due and the
+// wait for the render thread to finish an earlier frame. The swap ends the work because a
+// renderer may draw the pixels only then, as Mesa's llvmpipe does on the CPU.
+struct TapTimes {
+  double toFrameMs = -1;
+  double workMs = -1;
+  // The same work up to the end of the frame's render commands, before the swap.
+  double issuedMs = -1;
+};
+
+// Taps and watches the frames on either render loop: on the threaded one the frame signals
+// come from the render thread, where items may only be read while the scene is synchronised.
+class Tapper : public QObject {
  public:
-  explicit Tapper(QQuickWindow* window) : window_(window), phase_(20240601U) {}
+  explicit Tapper(QQuickWindow* window) : window_(window), phase_(20240601U) {
+    timeout_.setSingleShot(true);
+    timeout_.setInterval(1000);
+    QObject::connect(&timeout_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+    const auto direct = Qt::DirectConnection;
+    QObject::connect(
+        window, &QQuickWindow::afterAnimating, window, [this] { polished_ = MonotonicNs(); },
+        direct);
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [this] { syncStart_ = MonotonicNs(); },
+        direct);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [this] { Synchronised(); }, direct);
+    QObject::connect(
+        window, &QQuickWindow::afterRendering, window,
+        [this] {
+          if (shown_ && issued_ < 0) issued_ = MonotonicNs();
+        },
+        direct);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [this] {
+          if (!shown_ || swapped_ >= 0) return;
+          swapped_ = MonotonicNs();
+          QMetaObject::invokeMethod(
+              &loop_, [this] { loop_.quit(); }, Qt::QueuedConnection);
+        },
+        direct);
+    // The event loop's sleeps between the tap and its frame are waits, not work. A sleep
+    // ends at the first event handled after it: some dispatchers only announce their
+    // waking once the timer that woke them has run, and here that timer may draw the frame.
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+        [this] { slept_ = MonotonicNs(); }, direct);
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
+        [this] { Woke(); }, direct);
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent*) override {
+    Woke();
+    return false;
+  }
 
   // What the screen shows of `what`, as the check of a frame.
   QString State(const QString& what) const {
@@ -59,40 +119,59 @@ class Tapper {
     return Item(what)->property("text").toString();
   }
 
-  // A press and a release at the centre of `control`; the milliseconds until the
-  // frame that shows `shows` as it was right after the tap, or -1.
-  double Tap(const char* control, const char* shows = nullptr) {
+  // A press and a release at the centre of `control`, and its figures once a frame shows
+  // `shows` as it was right after the tap; negative when no frame came within a second.
+  TapTimes Tap(const char* control, const char* shows = nullptr) {
     const QQuickItem* target = Item(control);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QEventLoop loop;
-    QString expected;
-    std::int64_t swapped = -1;
-    const auto connection = QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_,
-        [&] {
-          if (swapped < 0 && (shows == nullptr || State(shows) == expected)) {
-            swapped = MonotonicNs();
-            loop.quit();
-          }
-        },
-        Qt::DirectConnection);
-    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    shows_ = shows;
+    shown_ = false;
+    issued_ = swapped_ = -1;
+    idle_ = 0;
     const std::int64_t tapped = MonotonicNs();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, centre, window_->mapToGlobal(centre), Qt::LeftButton,
                         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
       QCoreApplication::sendEvent(window_, &event);
     }
-    if (shows != nullptr) expected = State(shows);
-    loop.exec();
-    QObject::disconnect(connection);
+    if (shows != nullptr) expected_ = State(shows);
+    armed_ = true;
+    timeout_.start();
+    loop_.exec();
+    timeout_.stop();
+    armed_ = false;
+    TapTimes times;
+    if (swapped_ >= 0) {
+      times.toFrameMs = static_cast<double>(swapped_ - tapped) / 1e6;
+      // Between the end of the polish and the start of the synchronisation the render thread
+      // was still busy with an earlier frame or waiting for its turn.
+      const std::int64_t queued = std::max<std::int64_t>(0, shownSyncStart_ - shownPolished_);
+      const std::int64_t waits = idle_ + queued;
+      times.workMs = static_cast<double>(swapped_ - tapped - waits) / 1e6;
+      times.issuedMs = static_cast<double>(issued_ - tapped - waits) / 1e6;
+    }
     Idle();
-    return swapped < 0 ? -1 : static_cast<double>(swapped - tapped) / 1e6;
+    return times;
   }
 
  private:
   QQuickItem* Item(const QString& name) const {
     return FindItemByName(window_->contentItem(), name);
+  }
+
+  // The GUI thread is blocked here, so the items may be read whichever thread renders.
+  void Synchronised() {
+    if (!armed_ || shown_) return;
+    if (shows_ != nullptr && State(shows_) != expected_) return;
+    shownSyncStart_ = syncStart_.load();
+    shownPolished_ = polished_.load();
+    shown_ = true;
+  }
+
+  void Woke() {
+    if (slept_ < 0) return;
+    if (armed_ && !shown_) idle_ += MonotonicNs() - slept_;
+    slept_ = -1;
   }
 
   // Up to one 60 Hz frame of nothing, so that taps fall anywhere between frames.
@@ -105,6 +184,22 @@ class Tapper {
 
   QQuickWindow* window_;
   std::mt19937 phase_;
+  QEventLoop loop_;
+  QTimer timeout_;
+  const char* shows_ = nullptr;
+  QString expected_;
+  // Written on one thread and read on the other; the GUI thread only arms a tap once
+  // `expected_` holds, and reads the frame's times once the render thread set `shown_`.
+  std::atomic<bool> armed_ = false;
+  std::atomic<bool> shown_ = false;
+  std::atomic<std::int64_t> polished_ = -1;
+  std::atomic<std::int64_t> syncStart_ = -1;
+  std::atomic<std::int64_t> shownPolished_ = -1;
+  std::atomic<std::int64_t> shownSyncStart_ = -1;
+  std::atomic<std::int64_t> issued_ = -1;
+  std::atomic<std::int64_t> swapped_ = -1;
+  std::int64_t slept_ = -1;
+  std::int64_t idle_ = 0;
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -118,15 +213,19 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
   const char* separator = "";
   for (const TapKind& kind : Kinds()) {
     if (kind.tab != nullptr) tapper.Tap(kind.tab);
-    std::vector<double> times;
+    std::vector<double> toFrame;
+    std::vector<double> work;
+    std::vector<double> issued;
     for (int i = 0; i < taps; ++i) {
-      const double ms =
+      const TapTimes times =
           tapper.Tap(kind.controls[static_cast<std::size_t>(i) % kind.controls.size()], kind.shows);
-      if (ms < 0) {
+      if (times.toFrameMs < 0) {
         std::fprintf(stderr, "no frame showed tap %d of %s\n", i, kind.name);
         return false;
       }
-      times.push_back(ms);
+      toFrame.push_back(times.toFrameMs);
+      work.push_back(times.workMs);
+      issued.push_back(times.issuedMs);
     }
     // Where the peak rises, in the log: the heap tells growth from fragmentation.
     const struct mallinfo2 heap = mallinfo2();
@@ -135,9 +234,11 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
                  heap.uordblks / 1024, heap.arena / 1024);
     if (print) {
       std::printf(
-          "%s\"%s\": {\"taps\": %d, \"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f}",
-          separator, kind.name, taps, Percentile(times, 0.5), Percentile(times, 0.99),
-          Percentile(times, 1.0));
+          "%s\"%s\": {\"taps\": %d, \"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f, "
+          "\"work_median_ms\": %.3f, \"work_p99_ms\": %.3f, \"issued_p99_ms\": %.3f}",
+          separator, kind.name, taps, Percentile(toFrame, 0.5), Percentile(toFrame, 0.99),
+          Percentile(toFrame, 1.0), Percentile(work, 0.5), Percentile(work, 0.99),
+          Percentile(issued, 0.99));
       separator = ", ";
     }
   }
@@ -149,6 +250,8 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   const int taps = argc > 1 ? std::atoi(argv[1]) : 1000;
+  // Made before the engine so that it outlives the window whose render thread calls it.
+  std::optional<Tapper> tapper;
   QQmlApplicationEngine engine;
   muse::app::Launch(engine);
   QQuickWindow* window = muse::bench::MainWindow(engine);
@@ -158,12 +261,12 @@ int main(int argc, char* argv[]) {
   if (QGuiApplication::exec() != EXIT_SUCCESS) return EXIT_FAILURE;
   const long afterStart = muse::bench::PeakResidentKiB();
 
-  Tapper tapper(window);
+  tapper.emplace(window);
   // A few of each first: French glyphs and every theme's textures are made once.
-  if (!TapEveryKind(tapper, 20, false)) return EXIT_FAILURE;
+  if (!TapEveryKind(*tapper, 20, false)) return EXIT_FAILURE;
   const long afterWarmUp = muse::bench::PeakResidentKiB();
   std::printf("{\"kinds\": {");
-  if (!TapEveryKind(tapper, taps, true)) return EXIT_FAILURE;
+  if (!TapEveryKind(*tapper, taps, true)) return EXIT_FAILURE;
   std::printf("}, \"peak_kib\": {\"start\": %ld, \"warm\": %ld, \"taps\": %ld}}\n", afterStart,
               afterWarmUp, muse::bench::PeakResidentKiB());
   return EXIT_SUCCESS;

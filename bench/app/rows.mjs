@@ -1,17 +1,29 @@
 // Turns the screen's start-up and tap figures into rows of the bench table:
-//   node rows.mjs STARTUP_JSON TAPS_JSON
-import { readFileSync } from "node:fs";
+//   node rows.mjs RESULTS_DIR
+// reading startup.json, instructions.startup.json, taps.json and, when present, taps.gl.json.
+import { existsSync, readFileSync } from "node:fs";
+import { join } from "node:path";
 
-const [startup, taps] = process.argv.slice(2).map((path) => JSON.parse(readFileSync(path, "utf8")));
+const dir = process.argv[2];
+const read = (name) =>
+  existsSync(join(dir, name)) ? JSON.parse(readFileSync(join(dir, name), "utf8")) : null;
+const startup = read("startup.json");
+const instructions = read("instructions.startup.json");
+const taps = read("taps.json");
+const gl = read("taps.gl.json");
+
 const FRAME_MS = 1000 / 60;
+const WORK_MS = FRAME_MS / 4;
 const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
 const mib = (kib) => `${(kib / 1024).toFixed(1)} MiB`;
+const mega = (count) => `${(count / 1e6).toFixed(1)} M`;
 const times = (ratio) => `${ratio.toFixed(2)}×`;
 const within = (ratio, limit) =>
   ratio <= limit ? "yes" : `no, ${((ratio / limit - 1) * 100).toFixed(0)} % over`;
 
-const { floor, app } = startup;
+const { quick, floor, app } = startup;
 const startRatio = app.median_ms / floor.median_ms;
+const instructionRatio = instructions.app / instructions.floor;
 const rows = [
   [
     `Start-up to the first frame with the character, offscreen, median of ${startup.runs}`,
@@ -20,6 +32,23 @@ const rows = [
     times(startRatio),
     "≤ 1.25× the bare window",
     within(startRatio, 1.25),
+  ],
+  [
+    `Instructions to the first frame (callgrind, offscreen, median of ${instructions.runs})`,
+    mega(instructions.app),
+    `bare Controls window, one button: ${mega(instructions.floor)}`,
+    times(instructionRatio),
+    "≤ 1.25× the bare window",
+    within(instructionRatio, 1.25),
+  ],
+  [
+    "Start-up, three levels: time / instructions to the first frame",
+    `${ms(app.median_ms)} / ${mega(instructions.app)}`,
+    `bare Qt Quick window: ${ms(quick.median_ms)} / ${mega(instructions.quick)}; ` +
+      `bare Controls window: ${ms(floor.median_ms)} / ${mega(instructions.floor)}`,
+    `${times(app.median_ms / quick.median_ms)} / ${times(instructions.app / instructions.quick)} the Qt Quick window`,
+    "",
+    "",
   ],
 ];
 
@@ -30,15 +59,34 @@ const captions = {
   flag: "flag",
   themes: "theme controls",
 };
-for (const [kind, figures] of Object.entries(taps.kinds)) {
-  const share = figures.p99_ms / FRAME_MS;
+const yesNo = (met) => (met ? "yes" : "no");
+for (const [kind, soft] of Object.entries(taps.kinds)) {
+  const hard = gl?.kinds[kind];
+  const softShare = soft.p99_ms / FRAME_MS;
+  const hardShare = hard ? hard.p99_ms / FRAME_MS : 0;
   rows.push([
-    `Tap to frame: ${captions[kind]}, median / 99th percentile of ${figures.taps}`,
-    `${ms(figures.median_ms)} / ${ms(figures.p99_ms)}`,
+    `Tap to frame: ${captions[kind]}, median / 99th percentile of ${soft.taps}`,
+    `offscreen ${ms(soft.median_ms)} / ${ms(soft.p99_ms)}` +
+      (hard ? `; OpenGL ${ms(hard.median_ms)} / ${ms(hard.p99_ms)}` : ""),
     `one 60 Hz frame: ${ms(FRAME_MS)}`,
-    `${times(share)} (99th)`,
+    `${times(softShare)}` + (hard ? ` / ${times(hardShare)}` : "") + " (99th)",
     "99th well under a frame",
-    share < 0.75 ? "yes" : "no",
+    yesNo(softShare < 0.75 && hardShare < 0.75),
+  ]);
+}
+for (const [kind, soft] of Object.entries(taps.kinds)) {
+  const hard = gl?.kinds[kind];
+  rows.push([
+    `Work per tap, press to the frame's swap without the waits: ${captions[kind]}, 99th percentile of ${soft.taps}`,
+    `offscreen ${ms(soft.work_p99_ms)}` +
+      (hard
+        ? `; OpenGL ${ms(hard.work_p99_ms)}, of which ${ms(hard.issued_p99_ms)} to the end of the render commands`
+        : ""),
+    `a quarter of a 60 Hz frame: ${ms(WORK_MS)}`,
+    `${times(soft.work_p99_ms / WORK_MS)}` + (hard ? ` / ${times(hard.work_p99_ms / WORK_MS)}` : ""),
+    "under a quarter of a frame",
+    `offscreen ${yesNo(soft.work_p99_ms < WORK_MS)}` +
+      (hard ? `, OpenGL ${yesNo(hard.work_p99_ms < WORK_MS)}` : ""),
   ]);
 }
 
@@ -56,10 +104,10 @@ const memory = (what, kib) => {
   ];
 };
 rows.push(memory(`after start-up, median of ${startup.runs}`, app.peak_kib));
-rows.push(memory(`after ${count} taps of each kind`, peak.taps));
+rows.push(memory(`after ${count} taps of each kind, offscreen`, peak.taps));
 const growth = peak.taps - peak.warm;
 rows.push([
-  `Peak memory growth over the ${count} taps of each kind (after 20 of each)`,
+  `Peak memory growth over the ${count} taps of each kind, offscreen (after 20 of each)`,
   `${growth} KiB`,
   `after start-up ${mib(peak.start)}, after 20 of each ${mib(peak.warm)}`,
   "",

@@ -1,15 +1,21 @@
-// Times the benchmark peer's three generators in this process and prints, as JSON, the median
-// nanoseconds per operation over repeated runs:  node peer.mjs [REPETITIONS] [MILLISECONDS]
+// Times, in one Node.js process, the library peer's three generators and the core's own
+// work written plainly in JavaScript, and prints as JSON the median nanoseconds per
+// operation over repeated runs and the mean size of what each operation makes:
+//   node peer.mjs TABLES_JSON [REPETITIONS] [MILLISECONDS]
+import { readFileSync } from "node:fs";
 import FCG from "fantasy-content-generator";
+import { matchedGenerators } from "./matched.mjs";
 
-const repetitions = Number(process.argv[2] ?? 7);
-const budgetMs = Number(process.argv[3] ?? 300);
+const tables = JSON.parse(readFileSync(process.argv[2], "utf8"));
+const repetitions = Number(process.argv[3] ?? 7);
+const budgetMs = Number(process.argv[4] ?? 300);
 
-const generators = {
+const library = {
   npc: () => FCG.NPCs.generate(),
   magic_item: () => FCG.MagicItems.generate(),
   settlement: () => FCG.Settlements.generate(),
 };
+const matched = matchedGenerators(tables);
 
 // Results are kept until the run ends so that no call can be optimised away.
 function timeRun(generate, count) {
@@ -26,12 +32,28 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-const result = {};
-for (const [name, generate] of Object.entries(generators)) {
-  // The warm-up lets the JIT compile the generator and sizes each run to the time budget.
-  const warmNs = timeRun(generate, 200);
-  const count = Math.max(100, Math.round((budgetMs * 1e6) / warmNs));
-  const runs = Array.from({ length: repetitions }, () => timeRun(generate, count));
-  result[name] = { median_ns: median(runs), runs: repetitions, operations_per_run: count };
+// The mean UTF-8 size of what one call makes, as JSON.
+function meanBytes(generate, samples = 200) {
+  let total = 0;
+  for (let i = 0; i < samples; ++i) total += Buffer.byteLength(JSON.stringify(generate()));
+  return total / samples;
 }
-console.log(JSON.stringify(result, null, 2));
+
+function measure(generators) {
+  const result = {};
+  for (const [name, generate] of Object.entries(generators)) {
+    // The warm-up lets the JIT compile the generator and sizes each run to the time budget.
+    const warmNs = timeRun(generate, 200);
+    const count = Math.max(100, Math.round((budgetMs * 1e6) / warmNs));
+    const runs = Array.from({ length: repetitions }, () => timeRun(generate, count));
+    result[name] = {
+      median_ns: median(runs),
+      runs: repetitions,
+      operations_per_run: count,
+      mean_bytes: meanBytes(generate),
+    };
+  }
+  return result;
+}
+
+console.log(JSON.stringify({ library: measure(library), matched: measure(matched) }, null, 2));

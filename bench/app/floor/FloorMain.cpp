@@ -1,5 +1,5 @@
-// The framework's floor for start-up and memory: a bare window with one button,
-// built and styled as the app is, reporting its first frame as the app probe does.
+// The framework's floors for start-up and memory: a bare window, built as the app is,
+// reporting its first frame as the app probe does. FLOOR_QML names which window.
 
 #include <QGuiApplication>
 
@@ -8,6 +8,6 @@
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   QQmlApplicationEngine engine;
-  engine.load(QUrl(QStringLiteral("qrc:/MuseFloor/Floor.qml")));
+  engine.load(QUrl(QStringLiteral(FLOOR_QML)));
   return muse::bench::ReportFirstFrame(engine, [](QQuickWindow*) { return true; });
 }

@@ -1,5 +1,7 @@
 #include "probe/FrameProbe.h"
 
+#include <valgrind/callgrind.h>
+
 #include <QGuiApplication>
 #include <cstdio>
 #include <ctime>
@@ -59,6 +61,8 @@ int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWin
   OnFrameShowing(
       window, [window, shows = std::move(shows)] { return shows(window); },
       [] {
+        // Under callgrind the count ends here, at the frame, without the teardown.
+        CALLGRIND_STOP_INSTRUMENTATION;
         const std::int64_t frame = MonotonicNs();
         std::printf("frame_ns=%lld peak_kib=%ld\n", static_cast<long long>(frame),
                     PeakResidentKiB());
