@@ -111,7 +111,7 @@ function peerRows(peer, medians) {
     sameWork.push([
       `Same work in JavaScript: ${what}, median of ${matched.runs}`,
       time(ours),
-      `\`Generate\` written plainly in JavaScript, same tables and draws (Node.js): ${time(matched.median_ns)}`,
+      `\`Generate\` written plainly in JavaScript, the same picks from the same tables (Node.js): ${time(matched.median_ns)}`,
       `${times(matched.median_ns / ours)} (JavaScript / core)`,
       "",
       "",
