@@ -3,24 +3,26 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+# Parallel jobs for builds and tests; every core unless JOBS says otherwise.
+JOBS="${JOBS:-$(nproc)}"
 
 install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cmake --preset test
-cmake --build --preset test -j "$(nproc)"
-ctest --preset test -j "$(nproc)"
+cmake --build --preset test -j "$JOBS"
+ctest --preset test -j "$JOBS"
 # The real screen under valgrind memcheck: a start-up and a hundred taps, under a minute.
 bench/valgrind/memcheck.sh
 
 # The core's tests and the tap storm again, under AddressSanitizer and UndefinedBehaviorSanitizer.
 install_missing "${SANITIZER_PACKAGES[@]}"
 cmake --preset asan
-cmake --build --preset asan -j "$(nproc)"
-ctest --preset asan -j "$(nproc)"
+cmake --build --preset asan -j "$JOBS"
+ctest --preset asan -j "$JOBS"
 
 # A bounded fuzz run of the core from the committed corpus; what it learns stays in the build tree.
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "$JOBS"
 mkdir -p build/fuzz/corpus build/fuzz/artifacts
 # Its progress lines go to a log, shown only when it finds something.
 if ! build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=1 \

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include "adapters/ItemSearch.h"
@@ -27,6 +28,20 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (PreviousHandler() != nullptr) PreviousHandler()(type, context, message);
 }
 
+// Each run of a screen test names the renderer it is meant for, so that a run on X
+// that fell back to the software renderer fails rather than passing for OpenGL.
+void CheckRenderer(QQuickWindow* window) {
+  const QByteArray expected = qgetenv("MUSE_EXPECTED_RENDERER");
+  if (expected.isEmpty()) return;
+  const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
+  const QByteArray shown = api == QSGRendererInterface::OpenGL     ? "opengl"
+                           : api == QSGRendererInterface::Software ? "software"
+                                                                   : "another";
+  if (shown == expected) return;
+  QTest::qFail(QByteArray("the window renders with " + shown + ", not " + expected).constData(),
+               __FILE__, __LINE__);
+}
+
 }  // namespace
 
 App::App() {
@@ -37,6 +52,7 @@ App::App() {
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
   }
   if (window_ != nullptr && !QTest::qWaitForWindowExposed(window_)) window_ = nullptr;
+  if (window_ != nullptr) CheckRenderer(window_);
 }
 
 App::~App() { qInstallMessageHandler(PreviousHandler()); }

@@ -8,7 +8,7 @@
 
 namespace muse::test {
 
-// One run of the real app screen, offscreen: loads Main.qml as the app does,
+// One run of the real app screen: loads Main.qml as the app does,
 // records the "muse" debug lines and taps controls where a finger would.
 class App {
  public:
