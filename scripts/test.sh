@@ -14,7 +14,8 @@ ctest --preset test -j "$JOBS"
 # The real screen under valgrind memcheck: a start-up and a hundred taps, under a minute.
 bench/valgrind/memcheck.sh
 
-# The core's tests and the tap storm again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core's tests, and the app's in a real X window on the OpenGL renderer, again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 install_missing "${SANITIZER_PACKAGES[@]}"
 cmake --preset asan
 cmake --build --preset asan -j "$JOBS"
