@@ -24,3 +24,24 @@ TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth libgl1-mesa-dri valgri
   qt6-base-private-dev)
 BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs xvfb xauth libgl1-mesa-dri)
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# Building the Debian package and checking it as a software store would, then running the
+# installed app in a virtual X server and reading back its window and its first frame.
+PACKAGING_PACKAGES=(debhelper dpkg-dev lintian desktop-file-utils appstream python3
+  xvfb x11-apps x11-utils netpbm)
+# The arm64 cross build for phones: the host's Qt tools with the arm64 libraries beside them.
+CROSS_PACKAGES=(crossbuild-essential-arm64 qemu-user-static)
+ARM64_PACKAGES=(qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-tools-dev:arm64 qt6-svg-dev:arm64
+  qt6-qpa-plugins:arm64 libgl-dev:arm64 libgtest-dev:arm64 qt6-base-private-dev:arm64
+  qml6-module-qtquick:arm64 qml6-module-qtquick-controls:arm64 qml6-module-qtquick-layouts:arm64
+  qml6-module-qtquick-templates:arm64 qml6-module-qtquick-window:arm64
+  qml6-module-qtqml-workerscript:arm64 qml6-module-qtquick-shapes:arm64)
+
+# Lets apt install packages of architecture "$1" beside the machine's own.
+enable_architecture() {
+  dpkg --print-foreign-architectures | grep -qx "$1" && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo dpkg --add-architecture "$1"
+  $sudo apt-get update -qq
+}

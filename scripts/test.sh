@@ -34,3 +34,11 @@ if ! build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=
   exit 1
 fi
 echo "Fuzzing: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build/fuzz/fuzz.log), no fault found"
+
+# The Debian package: built, checked as a software store would check it, installed with apt,
+# its installed app run to frames in a virtual X server, then removed.
+install_missing "${PACKAGING_PACKAGES[@]}"
+debs=$(./scripts/package.sh)
+for deb in $debs; do
+  tests/package/test-package.sh "$deb"
+done
