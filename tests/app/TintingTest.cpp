@@ -24,6 +24,12 @@ class TintingTest : public QObject {
         << QColor(255, 0, 0, 128) << QColor(255, 255, 255, 128) << QColor(255, 0, 0, 64);
     QTest::addRow("half-transparent pixel keeps its colour")
         << QColor(255, 255, 255, 102) << QColor(63, 127, 209) << QColor(63, 127, 209, 102);
+    // Coloured and translucent at once: every channel must be scaled by the tint's alpha,
+    // which a white tint cannot show, as its colour factors equal its alpha.
+    QTest::addRow("coloured translucent tint")
+        << QColor(255, 255, 255) << QColor(200, 100, 150, 128) << QColor(200, 100, 150, 128);
+    QTest::addRow("coloured translucent pixel and tint")
+        << QColor(120, 240, 60, 204) << QColor(64, 128, 255, 153) << QColor(30, 120, 60, 122);
     QTest::addRow("transparent tint")
         << QColor(255, 255, 255) << QColor(255, 255, 255, 0) << QColor(0, 0, 0, 0);
   }
