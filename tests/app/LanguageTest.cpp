@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QTest>
+#include <utility>
 
 #include "AppFixture.h"
 #include "ContentTables.h"
@@ -14,16 +15,97 @@ QStringList ResultTexts(const App& app) {
   return texts;
 }
 
+// What a screen reader reads of `item`.
+QString Read(QQuickItem* item, QAccessible::Text kind) {
+  QAccessibleInterface* accessible =
+      item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  return accessible != nullptr ? accessible->text(kind) : QString();
+}
+
 // The accessible name of every control, in tree order.
 QStringList ControlNames(const App& app) {
   QStringList names;
   for (const char* control : {"npcTab", "magicalTab", "placeTab", "redTheme", "blueTheme",
                               "greenTheme", "flagButton", "generateButton"}) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(app.item(control));
-    names.append(accessible != nullptr ? accessible->text(QAccessible::Name) : QString());
+    names.append(Read(app.item(control), QAccessible::Name));
   }
   return names;
 }
+
+// Every text drawn inside `root`, as it reads before its font capitalises it.
+QStringList ShownTexts(QQuickItem* root) {
+  QStringList texts;
+  if (root == nullptr || !root->isVisible()) return texts;
+  if (root->inherits("QQuickText")) texts.append(root->property("text").toString());
+  for (QQuickItem* child : root->childItems()) texts += ShownTexts(child);
+  return texts;
+}
+
+struct Caption {
+  const char* english;
+  const char* french;
+
+  QString in(bool french) const { return QString::fromUtf8(french ? this->french : english); }
+};
+
+// A caption drawn inside the item named `within` once `tab` is open (any tab when null).
+struct ShownCaption {
+  const char* within;
+  const char* tab;
+  Caption caption;
+};
+
+const ShownCaption kShownCaptions[] = {
+    {"npcTab", nullptr, {"Character", "Personnage"}},
+    {"magicalTab", nullptr, {"Magic item", "Objet magique"}},
+    {"placeTab", nullptr, {"Place", "Lieu"}},
+    {"generateButton", nullptr, {"Generate", "Générer"}},
+    {"NPCPanel", "npcTab", {"Alignment", "Alignement"}},
+    {"NPCPanel", "npcTab", {"Goal", "Objectif"}},
+    {"NPCPanel", "npcTab", {"How", "Moyen"}},
+    {"NPCPanel", "npcTab", {"Particularity", "Particularité"}},
+    {"MagicalPanel", "magicalTab", {"Magic item", "Objet magique"}},
+    {"PlacePanel", "placeTab", {"Place to visit", "Lieu à visiter"}},
+    {"BannerSlot", nullptr, {"Test ad", "Annonce test"}},
+    {"BannerSlot",
+     nullptr,
+     {"Sample banner, nothing is fetched", "Bannière d’exemple, rien n’est chargé"}},
+};
+
+// What a screen reader reads of the item named `item` with no text of its own to show. French
+// puts a no-break space before a colon.
+struct ReadCaption {
+  const char* item;
+  QAccessible::Text kind;
+  Caption caption;
+};
+
+const ReadCaption kReadCaptions[] = {
+    {"flagButton",
+     QAccessible::Name,
+     {"Language: English. Switch to French", "Langue\u00a0: français. Passer en anglais"}},
+    {"redTheme", QAccessible::Name, {"Red theme", "Thème rouge"}},
+    {"blueTheme", QAccessible::Name, {"Blue theme", "Thème bleu"}},
+    {"greenTheme", QAccessible::Name, {"Green theme", "Thème vert"}},
+    {"generateButton",
+     QAccessible::Description,
+     {"Draws a new result for the open tab", "Tire un nouveau résultat pour l’onglet ouvert"}},
+    {"NPCPanel", QAccessible::Name, {"Character", "Personnage"}},
+    {"MagicalPanel", QAccessible::Name, {"Magic item", "Objet magique"}},
+    {"PlacePanel", QAccessible::Name, {"Place to visit", "Lieu à visiter"}},
+    {"BannerSlot", QAccessible::Name, {"Advertisement", "Publicité"}},
+};
+
+// The caption a screen reader reads before each of the seven results.
+const std::pair<const char*, Caption> kResultCaptions[] = {
+    {"NPCname", {"Name", "Nom"}},
+    {"alignment", {"Alignment", "Alignement"}},
+    {"goal", {"Goal", "Objectif"}},
+    {"how", {"How", "Moyen"}},
+    {"particularity", {"Particularity", "Particularité"}},
+    {"magical", {"Magic item", "Objet magique"}},
+    {"place", {"Place to visit", "Lieu à visiter"}},
+};
 
 }  // namespace
 
@@ -68,6 +150,40 @@ class LanguageTest : public QObject {
     QCOMPARE(ResultTexts(app), english);
     QCOMPARE(ControlNames(app), englishNames);
     QCOMPARE(app.text("npcTab"), "Character");
+  }
+
+  void everyFixedCaptionReadsInItsLanguage_data() {
+    QTest::addColumn<bool>("french");
+    QTest::addRow("English") << false;
+    QTest::addRow("French, after the flag") << true;
+  }
+
+  // Read from the live screen, as a user sees each caption or a screen reader reads it.
+  void everyFixedCaptionReadsInItsLanguage() {
+    QFETCH(bool, french);
+    App app;
+    if (french) app.tap("flagButton");
+    QStringList faults;
+    for (const ShownCaption& shown : kShownCaptions) {
+      if (shown.tab != nullptr) app.tap(shown.tab);
+      const QStringList texts = ShownTexts(app.item(shown.within));
+      if (!texts.contains(shown.caption.in(french)))
+        faults.append(QStringLiteral("%1 shows \"%2\", not \"%3\"")
+                          .arg(shown.within, texts.join("\", \""), shown.caption.in(french)));
+    }
+    for (const ReadCaption& read : kReadCaptions) {
+      const QString text = Read(app.item(read.item), read.kind);
+      if (text != read.caption.in(french))
+        faults.append(QStringLiteral("%1 reads \"%2\", not \"%3\"")
+                          .arg(read.item, text, read.caption.in(french)));
+    }
+    for (const auto& [label, caption] : kResultCaptions) {
+      const QString wanted = caption.in(french) + ": " + app.text(label);
+      const QString text = Read(app.item(label), QAccessible::Name);
+      if (text != wanted)
+        faults.append(QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(label, text, wanted));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 
   // The core keeps indices, so a French draw must also read as French.
