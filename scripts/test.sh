@@ -14,6 +14,11 @@ ctest --preset test -j "$JOBS"
 # The real screen under valgrind memcheck: a start-up and a hundred taps, under a minute.
 bench/valgrind/memcheck.sh
 
+# The Release app in a real X window, under 500 random clicks and key presses.
+cmake --preset default
+cmake --build --preset default -j "$JOBS"
+tests/window/storm.sh build/default/app/muse
+
 # The core's tests, and the app's in a real X window on the OpenGL renderer, again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 install_missing "${SANITIZER_PACKAGES[@]}"
