@@ -1,7 +1,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 
 #include "startup/Launch.h"
 
@@ -10,7 +10,7 @@ Q_IMPORT_QML_PLUGIN(MusePlugin)
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(MUSE_APP_ID));
-  QQmlApplicationEngine engine;
-  muse::app::Launch(engine);
+  QQmlEngine engine;
+  const auto window = muse::app::Launch(engine);
   return QGuiApplication::exec();
 }

@@ -6,13 +6,14 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
 
 #include "adapters/ItemSearch.h"
+#include "startup/Launch.h"
 
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
@@ -61,13 +62,11 @@ int main(int argc, char* argv[]) {
   const QStringList dimensions = parser.value(size).split(QLatin1Char('x'));
   if (dimensions.size() != 2) parser.showHelp(EXIT_FAILURE);
 
-  QQmlApplicationEngine engine;
-  engine.setInitialProperties({{QStringLiteral("width"), dimensions[0].toInt()},
-                               {QStringLiteral("height"), dimensions[1].toInt()}});
-  engine.load(QUrl(QStringLiteral("qrc:/Muse/Main.qml")));
-  auto* window = engine.rootObjects().isEmpty()
-                     ? nullptr
-                     : qobject_cast<QQuickWindow*>(engine.rootObjects()[0]);
+  QQmlEngine engine;
+  const std::unique_ptr<QQuickWindow> screen =
+      muse::app::CreateScreen(engine, {{QStringLiteral("width"), dimensions[0].toInt()},
+                                       {QStringLiteral("height"), dimensions[1].toInt()}});
+  QQuickWindow* window = screen.get();
   if (window == nullptr) {
     std::fprintf(stderr, "The Muse screen could not be loaded.\n");
     return EXIT_FAILURE;

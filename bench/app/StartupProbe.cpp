@@ -13,9 +13,9 @@ Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  QQmlApplicationEngine engine;
-  muse::app::Launch(engine);
-  return muse::bench::ReportFirstFrame(engine, [](QQuickWindow* window) {
+  QQmlEngine engine;
+  const auto screen = muse::app::Launch(engine);
+  return muse::bench::ReportFirstFrame(screen.get(), [](QQuickWindow* window) {
     const QQuickItem* panel = muse::app::FindItemByName(window->contentItem(), "NPCPanel");
     const QQuickItem* name = muse::app::FindItemByName(window->contentItem(), "NPCname");
     return panel != nullptr && panel->isVisible() && name != nullptr &&

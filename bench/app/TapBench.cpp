@@ -252,9 +252,9 @@ int main(int argc, char* argv[]) {
   const int taps = argc > 1 ? std::atoi(argv[1]) : 1000;
   // Made before the engine so that it outlives the window whose render thread calls it.
   std::optional<Tapper> tapper;
-  QQmlApplicationEngine engine;
-  muse::app::Launch(engine);
-  QQuickWindow* window = muse::bench::MainWindow(engine);
+  QQmlEngine engine;
+  const auto screen = muse::app::Launch(engine);
+  QQuickWindow* window = screen.get();
   if (window == nullptr) return EXIT_FAILURE;
   muse::bench::OnFrameShowing(
       window, [] { return true; }, [] { QCoreApplication::exit(EXIT_SUCCESS); });

@@ -7,6 +7,7 @@
 
 #include "adapters/ItemSearch.h"
 #include "screen/ScreenNames.h"
+#include "startup/Launch.h"
 
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
@@ -47,11 +48,8 @@ void CheckRenderer(QQuickWindow* window) {
 App::App() {
   Lines().clear();
   PreviousHandler() = qInstallMessageHandler(Capture);
-  engine_.load(QUrl(QStringLiteral("qrc:/Muse/Main.qml")));
-  if (!engine_.rootObjects().isEmpty()) {
-    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
-  }
-  if (window_ != nullptr && !QTest::qWaitForWindowExposed(window_)) window_ = nullptr;
+  screen_ = app::CreateScreen(engine_);
+  if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
   if (window_ != nullptr) CheckRenderer(window_);
 }
 

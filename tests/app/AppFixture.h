@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -31,7 +31,9 @@ class App {
   static QStringList logLines();
 
  private:
-  QQmlApplicationEngine engine_;
+  QQmlEngine engine_;
+  std::unique_ptr<QQuickWindow> screen_;
+  // The screen once it is exposed, or nullptr.
   QQuickWindow* window_ = nullptr;
 };
 

@@ -1,13 +1,21 @@
-// The framework's floors for start-up and memory: a bare window, built as the app is,
-// reporting its first frame as the app probe does. FLOOR_QML names which window.
+// The framework's floors for start-up and memory: a bare window, built and loaded as the
+// app's screen is, reporting its first frame as the app probe does. FLOOR_QML names which.
 
+#include <QDebug>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
 
 #include "probe/FrameProbe.h"
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  QQmlApplicationEngine engine;
-  engine.load(QUrl(QStringLiteral(FLOOR_QML)));
-  return muse::bench::ReportFirstFrame(engine, [](QQuickWindow*) { return true; });
+  QQmlEngine engine;
+  QQmlComponent component(&engine, QUrl(QStringLiteral(FLOOR_QML)),
+                          QQmlComponent::PreferSynchronous);
+  const std::unique_ptr<QObject> window(component.create());
+  if (window == nullptr) qCritical() << component.errors();
+  return muse::bench::ReportFirstFrame(qobject_cast<QQuickWindow*>(window.get()),
+                                       [](QQuickWindow*) { return true; });
 }

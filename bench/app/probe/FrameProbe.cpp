@@ -45,14 +45,7 @@ void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::func
       Qt::DirectConnection);
 }
 
-QQuickWindow* MainWindow(QQmlApplicationEngine& engine) {
-  return engine.rootObjects().isEmpty()
-             ? nullptr
-             : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-}
-
-int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows) {
-  QQuickWindow* window = MainWindow(engine);
+int ReportFirstFrame(QQuickWindow* window, std::function<bool(QQuickWindow*)> shows) {
   // An exposed window may already have drawn the frame this probe waits for.
   if (window == nullptr || window->isExposed()) {
     std::fprintf(stderr, "no window, or it was drawn before the probe could watch it\n");

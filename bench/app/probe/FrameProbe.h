@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdint>
 #include <functional>
@@ -22,12 +21,9 @@ long ResidentKiB();
 // The offscreen platform renders on the GUI thread, so `shows` may read items.
 void OnFrameShowing(QQuickWindow* window, std::function<bool()> shows, std::function<void()> done);
 
-// The engine's first root object as a window, or nullptr when it loaded none.
-QQuickWindow* MainWindow(QQmlApplicationEngine& engine);
-
-// A start-up probe's event loop: once the first frame of the engine's window for
-// which `shows` holds is swapped, prints when it was and the peak memory by then,
-// in the one line the launcher reads, and quits. Returns the exit status.
-int ReportFirstFrame(QQmlApplicationEngine& engine, std::function<bool(QQuickWindow*)> shows);
+// A start-up probe's event loop: once the first frame of `window` for which `shows`
+// holds is swapped, prints when it was and the peak memory by then, in the one line
+// the launcher reads, and quits. Returns the exit status.
+int ReportFirstFrame(QQuickWindow* window, std::function<bool(QQuickWindow*)> shows);
 
 }  // namespace muse::bench
