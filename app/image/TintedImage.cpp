@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "image/RawPicture.h"
 #include "image/TintedNode.h"
 #include "image/Tinting.h"
 
@@ -67,12 +66,12 @@ QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // the screen's density reads it again. Raw pixels cost a copy, so the picture
   // is read again for a new tint rather than kept.
   if (textureStale_) {
-    QImage picture = ReadRawPicture(SourcePath());
+    QImage picture = ReadTintedPicture(SourcePath(), tint_);
     if (picture.isNull()) {
       delete node;
       return nullptr;
     }
-    node->setImage(MultiplyByTint(std::move(picture), tint_));
+    node->setImage(std::move(picture));
     textureStale_ = false;
   }
   node->layout(boundingRect(), border_);

@@ -1,8 +1,11 @@
 #include "image/Tinting.h"
 
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <utility>
+
+#include "image/RawPicture.h"
 
 namespace muse::app {
 namespace {
@@ -44,6 +47,19 @@ QImage MultiplyByTint(QImage image, const QColor& tint) {
     }
   }
   return result;
+}
+
+QString PretintedPath(const QString& path, const QColor& tint) {
+  const qsizetype stem = path.endsWith(QLatin1String(".argb")) ? path.size() - 5 : path.size();
+  return path.left(stem) + QLatin1Char('-') + tint.name(QColor::HexArgb).mid(1) +
+         QLatin1String(".argb");
+}
+
+QImage ReadTintedPicture(const QString& path, const QColor& tint) {
+  QImage picture = ReadRawPicture(PretintedPath(path, tint));
+  if (!picture.isNull()) return picture;
+  picture = ReadRawPicture(path);
+  return picture.isNull() ? picture : MultiplyByTint(std::move(picture), tint);
 }
 
 }  // namespace muse::app

@@ -1,6 +1,7 @@
 // Renders an SVG picture at its own size times SCALE, or stretched to WIDTHxHEIGHT,
-// at build time, so that the app parses and renders no SVG while it starts:
-//   muse_rasterise INPUT.svg OUTPUT.png|OUTPUT.argb SCALE|WIDTHxHEIGHT
+// at build time, so that the app parses and renders no SVG while it starts, and
+// multiplies it by TINT when one is given, as the app would:
+//   muse_rasterise INPUT.svg OUTPUT.png|OUTPUT.argb SCALE|WIDTHxHEIGHT [TINT]
 // A .argb output holds raw pixels, for the tinted pictures that the app copies
 // straight into a texture.
 #include <QImage>
@@ -9,12 +10,15 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "image/RawPicture.h"
+#include "image/Tinting.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png|OUTPUT.argb SCALE|WIDTHxHEIGHT\n",
+  const QColor tint = argc == 5 ? QColor(QString::fromLocal8Bit(argv[4])) : QColor(Qt::white);
+  if ((argc != 4 && argc != 5) || !tint.isValid()) {
+    std::fprintf(stderr, "usage: %s INPUT.svg OUTPUT.png|OUTPUT.argb SCALE|WIDTHxHEIGHT [TINT]\n",
                  argv[0]);
     return 2;
   }
@@ -28,6 +32,7 @@ int main(int argc, char* argv[]) {
   QPainter painter(&image);
   renderer.render(&painter);
   painter.end();
+  if (argc == 5) image = muse::app::MultiplyByTint(std::move(image), tint);
   const QString output = QString::fromLocal8Bit(argv[2]);
   const bool saved = output.endsWith(QLatin1String(".argb"))
                          ? muse::app::WriteRawPicture(image, output)

@@ -1,5 +1,8 @@
+#include <QQmlContext>
 #include <QTest>
 
+#include "AppFixture.h"
+#include "image/RawPicture.h"
 #include "image/Tinting.h"
 
 // The multiplication behind every tinted image; premultiplied storage makes alpha easy to get
@@ -49,6 +52,25 @@ class TintingTest : public QObject {
     QVERIFY2(near(shown.red(), expected.red()) && near(shown.green(), expected.green()) &&
                  near(shown.blue(), expected.blue()),
              qPrintable(shown.name(QColor::HexArgb)));
+  }
+
+  // The build multiplies every tinted picture by the colour the screen starts it in, so that the
+  // first frame multiplies none: each must be there, under the name the app looks for, and be
+  // what the app would have made.
+  void startPicturesComeTintedFromTheBuild() {
+    const muse::test::App app;
+    QVERIFY(app.window() != nullptr);
+    const QList<QQuickItem*> tinted = app.tagged("themed") + app.tagged("glow");
+    QVERIFY(!tinted.isEmpty());
+    for (const QQuickItem* item : tinted) {
+      const QString path =
+          QLatin1Char(':') + qmlContext(item)->resolvedUrl(item->property("source").toUrl()).path();
+      const QColor tint = item->property("tint").value<QColor>();
+      const QImage built = muse::app::ReadRawPicture(muse::app::PretintedPath(path, tint));
+      QVERIFY2(!built.isNull(), qPrintable(muse::app::PretintedPath(path, tint)));
+      QVERIFY2(built == muse::app::MultiplyByTint(muse::app::ReadRawPicture(path), tint),
+               qPrintable(item->objectName()));
+    }
   }
 };
 
