@@ -1,5 +1,6 @@
 #include "adapters/ItemSearch.h"
 
+#include <QMetaProperty>
 #include <functional>
 
 namespace muse::app {
@@ -34,6 +35,26 @@ QList<QQuickItem*> FindItemsByTag(QQuickItem* root, const QString& tag) {
     return false;
   });
   return found;
+}
+
+ItemIndex IndexItems(QQuickItem* root) {
+  ItemIndex index;
+  // Looking a property up by name costs far more than reading it, and items of one type
+  // share one meta-object, so each type's `tags` is looked up once.
+  QHash<const QMetaObject*, QMetaProperty> tagsOfType;
+  WalkDepthFirst(root, [&](QQuickItem* item) {
+    const QString name = item->objectName();
+    if (!name.isEmpty() && !index.byName.contains(name)) index.byName.insert(name, item);
+    const QMetaObject* type = item->metaObject();
+    auto tags = tagsOfType.constFind(type);
+    if (tags == tagsOfType.cend()) {
+      tags = tagsOfType.insert(type, type->property(type->indexOfProperty("tags")));
+    }
+    if (!tags->isValid()) return false;
+    for (const QString& tag : tags->read(item).toStringList()) index.byTag[tag].append(item);
+    return false;
+  });
+  return index;
 }
 
 }  // namespace muse::app

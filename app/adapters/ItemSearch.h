@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 
@@ -13,5 +15,12 @@ namespace muse::app {
 QQuickItem* FindItemByName(QQuickItem* root, const QString& name);
 // Every item under `root`, itself included, whose `tags` string list contains `tag`.
 QList<QQuickItem*> FindItemsByTag(QQuickItem* root, const QString& tag);
+
+// What both searches would find under `root` for every name and every tag, from one walk.
+struct ItemIndex {
+  QHash<QString, QPointer<QQuickItem>> byName;
+  QHash<QString, QList<QPointer<QQuickItem>>> byTag;
+};
+ItemIndex IndexItems(QQuickItem* root);
 
 }  // namespace muse::app

@@ -1,6 +1,5 @@
 #include "adapters/QmlScene.h"
 
-#include "adapters/ItemSearch.h"
 #include "adapters/QmlScreenObject.h"
 
 namespace muse::app {
@@ -15,15 +14,23 @@ ScreenObject* QmlScene::FindByName(std::string_view name) {
 }
 
 std::vector<ScreenObject*> QmlScene::FindAllByTag(std::string_view tag) {
+  const QString key = QString::fromUtf8(tag);
+  QList<QPointer<QQuickItem>> items = Index(false).byTag.value(key);
+  if (items.contains(nullptr)) items = Index(true).byTag.value(key);
   std::vector<ScreenObject*> found;
-  for (QQuickItem* item : FindItemsByTag(root_, QString::fromUtf8(tag))) {
-    found.push_back(ObjectFor(item));
-  }
+  for (QQuickItem* item : items) found.push_back(ObjectFor(item));
   return found;
 }
 
 QQuickItem* QmlScene::FindItem(std::string_view name) const {
-  return FindItemByName(root_, QString::fromUtf8(name));
+  const QString key = QString::fromUtf8(name);
+  QQuickItem* item = Index(false).byName.value(key);
+  return item != nullptr ? item : Index(true).byName.value(key).data();
+}
+
+const ItemIndex& QmlScene::Index(bool fresh) const {
+  if (fresh || !index_) index_ = IndexItems(root_);
+  return *index_;
 }
 
 ScreenObject* QmlScene::ObjectFor(QQuickItem* item) {

@@ -4,7 +4,9 @@
 #include <QQuickItem>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "adapters/ItemSearch.h"
 #include "screen/Scene.h"
 
 namespace muse::app {
@@ -13,7 +15,9 @@ class QmlScreenObject;
 
 // The core's scene over a tree of QML items: names are objectNames, tags come
 // from a `tags` string-list property, and both are searched depth-first in
-// stacking order so every call sees the same order.
+// stacking order so every call sees the same order. The core looks up some twenty
+// names and tags as it starts, so the tree is walked once for all of them, at the
+// first look-up, and again only when a name is missing or its item is gone.
 class QmlScene : public Scene {
  public:
   explicit QmlScene(QQuickItem* root);
@@ -27,8 +31,10 @@ class QmlScene : public Scene {
 
  private:
   ScreenObject* ObjectFor(QQuickItem* item);
+  const ItemIndex& Index(bool fresh) const;
 
   QPointer<QQuickItem> root_;
+  mutable std::optional<ItemIndex> index_;
   // One handle per item, so the pointers handed to the core stay valid for the run.
   std::map<QQuickItem*, std::unique_ptr<QmlScreenObject>> objects_;
 };
