@@ -7,10 +7,16 @@ namespace muse::app {
 PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-  QImage picture = ReadRawPicture(QStringLiteral(":/Muse/images/%1.argb").arg(id));
-  // Rasterised for the densest screens, so it is only ever scaled down.
+  QImage picture;
+  if (requestedSize.isValid()) {
+    picture = ReadRawPicture(QStringLiteral(":/Muse/images/%1@%2x%3.argb")
+                                 .arg(id)
+                                 .arg(requestedSize.width())
+                                 .arg(requestedSize.height()));
+  }
+  if (picture.isNull()) picture = ReadRawPicture(QStringLiteral(":/Muse/images/%1.argb").arg(id));
   if (!picture.isNull() && requestedSize.isValid() && requestedSize != picture.size()) {
-    picture = picture.scaled(requestedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture = ScaledPicture(picture, requestedSize);
   }
   if (size != nullptr) *size = picture.size();
   return picture;

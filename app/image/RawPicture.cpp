@@ -42,4 +42,8 @@ bool WriteRawPicture(const QImage& image, const QString& path) {
              pixels.sizeInBytes();
 }
 
+QImage ScaledPicture(const QImage& picture, const QSize& size) {
+  return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace muse::app

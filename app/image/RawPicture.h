@@ -11,4 +11,8 @@ namespace muse::app {
 QImage ReadRawPicture(const QString& path);
 bool WriteRawPicture(const QImage& image, const QString& path);
 
+// `picture` at `size`, smoothed, as the picture provider serves a picture at a size it
+// was not made for.
+QImage ScaledPicture(const QImage& picture, const QSize& size);
+
 }  // namespace muse::app
