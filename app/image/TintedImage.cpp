@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "image/TintedNode.h"
-#include "image/Tinting.h"
+#include "image/TintedTexture.h"
 
 namespace muse::app {
 
@@ -66,12 +66,12 @@ QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   // the screen's density reads it again. Raw pixels cost a copy, so the picture
   // is read again for a new tint rather than kept.
   if (textureStale_) {
-    QImage picture = ReadTintedPicture(SourcePath(), tint_);
-    if (picture.isNull()) {
+    std::shared_ptr<QSGTexture> texture = TintedTexture(window(), SourcePath(), tint_);
+    if (texture == nullptr) {
       delete node;
       return nullptr;
     }
-    node->setImage(std::move(picture));
+    node->setTexture(std::move(texture));
     textureStale_ = false;
   }
   node->layout(boundingRect(), border_);

@@ -1,5 +1,7 @@
 #include "image/TintedNode.h"
 
+#include <utility>
+
 namespace muse::app {
 
 TintedNode::TintedNode(QQuickWindow* window) : window_(window) {
@@ -20,8 +22,7 @@ TintedNode::~TintedNode() {
 // Setting a texture marks the patch dirty, and the renderer compares its
 // material with the other patches' of its batch, so the old texture must still
 // be alive while the patches move one by one to the new one.
-void TintedNode::setImage(const QImage& image) {
-  std::unique_ptr<QSGTexture> texture(window_->createTextureFromImage(image));
+void TintedNode::setTexture(std::shared_ptr<QSGTexture> texture) {
   for (QSGImageNode* patch : patches_) patch->setTexture(texture.get());
   texture_ = std::move(texture);
 }

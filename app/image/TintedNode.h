@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGNode>
@@ -11,8 +10,8 @@
 namespace muse::app {
 
 // One texture drawn whole, or as a nine-patch whose corners keep their size.
-// The nine image nodes share the texture, which this node owns: none of them
-// owns it, so it is deleted here, on the render thread, only once no patch
+// The nine image nodes share the texture, which this node holds: none of them
+// owns it, so it is released here, on the render thread, only once no patch
 // refers to it any more.
 class TintedNode : public QSGNode {
  public:
@@ -21,15 +20,15 @@ class TintedNode : public QSGNode {
   TintedNode(const TintedNode&) = delete;
   TintedNode& operator=(const TintedNode&) = delete;
 
-  // Swaps in a texture of `image`; the old one lives until every patch has the new.
-  void setImage(const QImage& image);
+  // Swaps in `texture`; the old one lives until every patch has the new.
+  void setTexture(std::shared_ptr<QSGTexture> texture);
   // `border` in texture pixels, drawn as as many logical pixels; 0 stretches the
   // whole texture over `rect`.
   void layout(const QRectF& rect, qreal border);
 
  private:
   QQuickWindow* window_;
-  std::unique_ptr<QSGTexture> texture_;
+  std::shared_ptr<QSGTexture> texture_;
   std::array<QSGImageNode*, 9> patches_{};
 };
 

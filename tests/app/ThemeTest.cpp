@@ -88,10 +88,13 @@ class ThemeTest : public QObject {
     const QImage frame = app.window()->grabWindow();
     const QRgb margin = frame.pixel(3, frame.height() / 2);
     QVERIFY2(HasHueOf(margin, main[theme]), qPrintable(QColor(margin).name()));
-    const QImage halo = Grab(glows.constFirst());
-    QVERIFY(!halo.isNull());
-    const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
-    QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
+    // Every glow, as the glows share one texture per tint.
+    for (QQuickItem* image : glows) {
+      const QImage halo = Grab(image);
+      QVERIFY(!halo.isNull());
+      const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
+      QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
+    }
   }
 };
 
