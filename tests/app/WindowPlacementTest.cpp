@@ -4,10 +4,11 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 #include "startup/Launch.h"
 #include "startup/WindowPlacement.h"
@@ -31,10 +32,9 @@ void SetScreen(int width, int height) {
   QTRY_COMPARE(QGuiApplication::primaryScreen()->size(), QSize(width / 2, height / 2));
 }
 
-QQuickWindow* Launched(QQmlApplicationEngine& engine) {
-  muse::app::Launch(engine);
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
-  if (window != nullptr && !QTest::qWaitForWindowExposed(window)) return nullptr;
+std::unique_ptr<QQuickWindow> Launched(QQmlEngine& engine) {
+  std::unique_ptr<QQuickWindow> window = muse::app::Launch(engine);
+  if (window != nullptr && !QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;
 }
 
@@ -68,8 +68,8 @@ class WindowPlacementTest : public QObject {
   }
 
   void fillsAPortraitPhoneAtItsScale() {
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = Launched(engine);
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = Launched(engine);
     QVERIFY(window != nullptr);
     QCOMPARE(window->visibility(), QWindow::FullScreen);
     QCOMPARE(window->size(), QSize(360, 720));
@@ -79,8 +79,8 @@ class WindowPlacementTest : public QObject {
 
   void opensAWindowOnALargeScreen() {
     SetScreen(3840, 2160);
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = Launched(engine);
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = Launched(engine);
     QVERIFY(window != nullptr);
     QCOMPARE(window->visibility(), QWindow::Windowed);
     QCOMPARE(window->size(), QSize(800, 360));
@@ -89,8 +89,8 @@ class WindowPlacementTest : public QObject {
 
   // A phone docked to a monitor, then taken away again.
   void followsItsScreenBetweenPhoneAndMonitor() {
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = Launched(engine);
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = Launched(engine);
     QVERIFY(window != nullptr);
     SetScreen(3840, 2160);
     QTRY_COMPARE(window->visibility(), QWindow::Windowed);
