@@ -15,8 +15,8 @@ void StandInAdvertising::Initialise(std::string_view) {}
 // The app fills its window, which on a phone is the whole screen.
 BannerSize StandInAdvertising::AnchoredAdaptiveSize(Orientation orientation) {
   const QQuickWindow* window = slot_ ? slot_->window() : nullptr;
-  const QSizeF screen = window != nullptr ? QSizeF(window->size()) : QSizeF();
-  return AnchoredAdaptiveBannerSize(screen, orientation);
+  if (window == nullptr) return AnchoredAdaptiveBannerSize(0, 0, orientation);
+  return AnchoredAdaptiveBannerSize(window->width(), window->height(), orientation);
 }
 
 // Every unit gets the same local creative.
