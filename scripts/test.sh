@@ -47,3 +47,9 @@ debs=$(./scripts/package.sh)
 for deb in $debs; do
   tests/package/test-package.sh "$deb"
 done
+
+# The core's tests again, built for WebAssembly and run under node.
+install_missing "${WEB_PACKAGES[@]}"
+cmake --preset wasm-test
+cmake --build --preset wasm-test -j "$(nproc)"
+ctest --preset wasm-test -j "$(nproc)"
