@@ -45,3 +45,8 @@ enable_architecture() {
   $sudo dpkg --add-architecture "$1"
   $sudo apt-get update -qq
 }
+
+# The web app: Debian's emscripten (its optimiser needs node-acorn), and the tools that turn the
+# Qt app's pictures into the page's icons; its end-to-end tests drive Debian's Chromium.
+WEB_PACKAGES=(emscripten node-acorn nodejs librsvg2-bin pngquant)
+WEB_TEST_PACKAGES=(chromium fonts-dejavu-core)

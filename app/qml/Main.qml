@@ -15,7 +15,7 @@ ApplicationWindow {
     minimumHeight: 320
     visible: true
     title: "Muse"
-    color: "#16121c"
+    color: Theme.window
     Material.theme: Material.Dark
     Material.accent: Qt.lighter(card.frameTint, 1.25)
     Material.foreground: Theme.text

@@ -11,6 +11,7 @@ QtObject {
     readonly property color startMain: "#8c6fcf"
     readonly property color startGlow: "#ffe29a"
 
+    readonly property color window: "#16121c"
     readonly property color text: "#f6f1e7"
     readonly property color bannerBackground: "#121016"
 

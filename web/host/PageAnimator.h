@@ -1,0 +1,27 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "screen/AnimationController.h"
+
+namespace muse::web {
+
+// Plays the one CSS animation of an element, named like the trigger it answers: the style sheet
+// runs it while the element carries data-playing, and every later trigger restarts it from its
+// first frame, as a restarted animation of the Qt app does.
+class PageAnimator : public AnimationController {
+ public:
+  PageAnimator(emscripten::val element, std::string trigger)
+      : element_(std::move(element)), trigger_(std::move(trigger)) {}
+
+  void Fire(std::string_view trigger) override;
+
+ private:
+  emscripten::val element_;
+  std::string trigger_;
+  bool started_ = false;
+};
+
+}  // namespace muse::web

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+#include "screen/Localisation.h"
+
+namespace muse {
+class DebugLog;
+}
+
+namespace muse::web {
+
+struct Caption;
+
+// Shows the page's fixed captions in one language: every element whose data-caption names a
+// caption takes its text in that language, and the root's lang follows.
+class PageLocalisation : public Localisation {
+ public:
+  // Collects the captioned elements of `document` once; a name no translation file has is
+  // written to `log`.
+  PageLocalisation(const emscripten::val& document, DebugLog* log);
+
+  void SetLanguage(std::string_view language) override;
+
+ private:
+  struct Captioned {
+    emscripten::val element;
+    const Caption* caption;
+  };
+
+  emscripten::val root_;
+  std::vector<Captioned> captioned_;
+};
+
+}  // namespace muse::web

@@ -1,0 +1,44 @@
+// Starts the core over this page once its module is ready and binds every control to the
+// operation its data-operation names, as the Qt app binds its controls.
+import createMuse from "./muse.js";
+
+const operations = new Set([
+  "showNPCPanel",
+  "showMagicalPanel",
+  "showPlacePanel",
+  "generate",
+  "switchLanguage",
+  "red",
+  "blue",
+  "green",
+]);
+
+const muse = await createMuse();
+muse.start();
+
+document.addEventListener("click", (event) => {
+  const operation = event.target.closest("[data-operation]")?.dataset.operation;
+  if (operations.has(operation)) muse[operation]();
+});
+
+// The arrow, Home and End keys move between the tabs and open the one they reach.
+const tabs = [...document.querySelectorAll("[role=tab]")];
+document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
+  const current = tabs.indexOf(event.target);
+  const next = {
+    ArrowLeft: current - 1,
+    ArrowRight: current + 1,
+    Home: 0,
+    End: tabs.length - 1,
+  }[event.key];
+  if (current < 0 || next === undefined) return;
+  event.preventDefault();
+  const tab = tabs[(next + tabs.length) % tabs.length];
+  tab.focus();
+  tab.click();
+});
+
+// Caches the whole app for the next visits, with or without a network.
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("offline use unavailable:", error));
+}

@@ -1,0 +1,85 @@
+// Serves a static folder on 127.0.0.1 only, gzip-compressed where the client accepts it, as a
+// static host would:  node serve.mjs SITE_DIR [PORT]  prints the address and serves until stopped.
+import { createHash } from "node:crypto";
+import { readFile, stat } from "node:fs/promises";
+import { createServer } from "node:http";
+import { extname, join, normalize, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".mjs": "text/javascript; charset=utf-8",
+  ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+};
+const compressible = new Set([".html", ".css", ".js", ".mjs", ".json", ".webmanifest", ".wasm", ".svg"]);
+
+// The file under `root` that `url` names, or null when it names something outside it.
+function fileFor(root, url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, "http://host").pathname);
+  } catch {
+    return null;
+  }
+  if (path.includes("\0")) return null;
+  const file = normalize(join(root, path));
+  return file === root || file.startsWith(root + sep) ? file : null;
+}
+
+async function respond(root, request, response) {
+  if (request.method !== "GET" && request.method !== "HEAD") {
+    response.writeHead(405, { Allow: "GET, HEAD" }).end();
+    return;
+  }
+  let file = fileFor(root, request.url);
+  try {
+    if (file !== null && (await stat(file)).isDirectory()) file = join(file, "index.html");
+    const body = file === null ? null : await readFile(file);
+    if (body === null) throw new Error("outside the site");
+    const type = extname(file);
+    const tag = `"${createHash("sha1").update(body).digest("base64url")}"`;
+    const headers = { "Content-Type": types[type] ?? "application/octet-stream", ETag: tag, "Cache-Control": "no-cache" };
+    if (request.headers["if-none-match"] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    const gzip = compressible.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
+    const sent = gzip ? gzipSync(body, { level: 9 }) : body;
+    if (gzip) Object.assign(headers, { "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
+    response.writeHead(200, { ...headers, "Content-Length": sent.length });
+    response.end(request.method === "HEAD" ? undefined : sent);
+  } catch {
+    response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
+  }
+}
+
+// Starts serving `root`; resolves to the server and its address once it listens.
+export function serve(root, port = 0) {
+  const site = normalize(root).replace(/[\\/]+$/, "");
+  const server = createServer((request, response) => respond(site, request, response));
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(port, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+  });
+}
+
+// Stops serving at once, open connections included, as a host that goes away does.
+export function stop(server) {
+  return new Promise((resolve) => {
+    server.close(() => resolve());
+    server.closeAllConnections();
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [root, port = "8080"] = process.argv.slice(2);
+  const { url } = await serve(root, Number(port));
+  console.log(`Muse is served at ${url} (Ctrl+C stops it)`);
+}
