@@ -53,3 +53,8 @@ install_missing "${WEB_PACKAGES[@]}"
 cmake --preset wasm-test
 cmake --build --preset wasm-test -j "$(nproc)"
 ctest --preset wasm-test -j "$(nproc)"
+
+# The web app end to end, in Chromium at a phone's size.
+install_missing "${WEB_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || install_missing npm
+tests/web/run.sh

@@ -6,7 +6,7 @@
 #include "PageAdvertising.h"
 #include "PageLocalisation.h"
 #include "PageScene.h"
-#include "screen/Host.h"
+#include "host/Host.h"
 
 namespace muse::web {
 
@@ -79,7 +79,8 @@ void WebHost::Start(const val& document) {
   const val root = document["documentElement"];
   ThemePalette palette{Colors(root, "data-main-colors", log_),
                        Colors(root, "data-glow-colors", log_)};
-  HostServices services{scene_.get(), &random_, &log_, localisation_.get(), advertising_.get()};
+  HostServices services{scene_.get(),        &random_,           &log_,
+                        localisation_.get(), advertising_.get(), &clipboard_};
   host_ = std::make_unique<Host>(services, std::move(palette),
                                  AdSettings{MUSE_AD_APPLICATION_ID, MUSE_AD_BANNER_UNIT_ID});
   host_->Run();

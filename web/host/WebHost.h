@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ConsoleLog.h"
+#include "PageClipboard.h"
 #include "PageRandom.h"
 
 namespace muse {
@@ -41,6 +42,7 @@ class WebHost {
  private:
   ConsoleLog log_;
   PageRandom random_;
+  PageClipboard clipboard_;
   std::unique_ptr<PageScene> scene_;
   std::unique_ptr<PageLocalisation> localisation_;
   std::unique_ptr<PageAdvertising> advertising_;

@@ -1,0 +1,98 @@
+// The fixture of the end-to-end tests: the built site served on 127.0.0.1 and opened in
+// Chromium at a phone's size, each time in a fresh browser context, with what the page writes
+// on its console kept for the test.
+import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { readCaptions } from "../../web/tools/qt-sources.mjs";
+import { launch, phone } from "./browser.mjs";
+
+export { phone };
+export const site = fileURLToPath(new URL("../../build/web/site/", import.meta.url));
+if (!existsSync(`${site}index.html`)) throw new Error(`no site in ${site}: build the preset web first`);
+
+const repository = new URL("../../", import.meta.url);
+export const captions = readCaptions(
+  fileURLToPath(new URL("app/i18n/muse_en.ts", repository)),
+  fileURLToPath(new URL("app/i18n/muse_fr.ts", repository)),
+);
+export const caption = (source, language) => captions.get(source)[language];
+
+export const labels = ["NPCname", "alignment", "goal", "how", "particularity", "magical", "place"];
+// The labels each category renews.
+export const renewed = {
+  NPC: ["NPCname", "alignment", "goal", "how", "particularity"],
+  magical: ["magical"],
+  place: ["place"],
+};
+export const panels = { NPC: "NPCPanel", magical: "MagicalPanel", place: "PlacePanel" };
+export const tabs = { NPC: "#npcTab", magical: "#magicalTab", place: "#placeTab" };
+
+export const startBrowser = launch;
+
+// Opens `url` in a fresh context and waits for the core to fill the character. `log.lines`
+// holds the console's ordinary lines, `log.errors` every error, failed request included.
+export async function openApp(browser, url, viewport = phone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const log = { lines: [], errors: [] };
+  page.on("console", (message) => {
+    if (message.type() === "error") log.errors.push(message.text());
+    else log.lines.push(message.text());
+  });
+  page.on("pageerror", (error) => log.errors.push(error.message));
+  page.on("requestfailed", (request) => log.errors.push(`${request.url()}: ${request.failure()?.errorText}`));
+  // Counts the clicks the page has handled: a listener on the window hears a click after the
+  // page's own listener on the document.
+  await page.evaluateOnNewDocument(() => {
+    window.museClicks = 0;
+    window.addEventListener("click", () => window.museClicks++);
+  });
+  await page.goto(url);
+  await waitForStart(page);
+  return { page, context, log };
+}
+
+export function waitForStart(page) {
+  return page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
+}
+
+// The script address of the service worker once it is active, having cached the whole app.
+export function waitForWorker(page) {
+  return page.evaluate(() =>
+    Promise.race([
+      navigator.serviceWorker.ready.then((ready) => ready.active.scriptURL),
+      new Promise((_, reject) => setTimeout(() => reject(new Error("no service worker is active after 20 s")), 20000)),
+    ]),
+  );
+}
+
+// The middle of each control, found once: the controls never move while the page stays.
+export async function centres(page, selectors) {
+  const found = {};
+  for (const selector of selectors) {
+    const box = await (await page.$(selector)).boundingBox();
+    assert.ok(box, `${selector} is not on screen`);
+    found[selector] = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  }
+  return found;
+}
+
+// Taps like a finger at `point` and waits until the page has handled the click it makes.
+export async function tapAt(page, point) {
+  const before = await page.evaluate(() => window.museClicks);
+  await page.touchscreen.tap(point.x, point.y);
+  await page.waitForFunction((count) => window.museClicks > count, {}, before);
+}
+
+export async function tap(page, selector) {
+  const { [selector]: point } = await centres(page, [selector]);
+  await tapAt(page, point);
+}
+
+// The two lines of a start-up and nothing else: no fault, no error.
+export function assertCleanLog(log) {
+  assert.deepEqual(log.errors, [], "the console shows errors");
+  assert.deepEqual(log.lines, ["generate", "Banner showed !"], "the console shows more than the start-up lines");
+}

@@ -1,0 +1,56 @@
+// The tabs and the generate control: Generate renews the open card alone and glows every time;
+// a tab shows its card's last result and draws nothing.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { readTheme } from "../../web/tools/qt-sources.mjs";
+import { serve, stop } from "../../web/tools/serve.mjs";
+import { assertCleanLog, labels, openApp, renewed, site, startBrowser, tabs, tap } from "./app.mjs";
+import { checkScreen, rememberScreen } from "./invariants.mjs";
+
+const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
+const start = { language: "en", main: theme.colors.startMain, glow: theme.colors.startGlow };
+
+describe("cards", () => {
+  let server;
+  let url;
+  let chromium;
+  before(async () => {
+    ({ server, url } = await serve(site));
+    chromium = await startBrowser();
+  });
+  after(async () => {
+    await chromium.close();
+    await stop(server);
+  });
+
+  for (const category of ["NPC", "magical", "place"]) {
+    it(`Generate on the ${category} card renews that card alone and glows`, async () => {
+      const { page, log } = await openApp(chromium.browser, url);
+      await tap(page, tabs[category]);
+      const first = await rememberScreen(page);
+      const others = labels.filter((label) => !renewed[category].includes(label));
+      // A draw may repeat the last one; a dozen in a row cannot, but for once in a billion.
+      let renewedOnce = false;
+      for (let draw = 0; draw < 12 && !renewedOnce; draw++) {
+        const before = await rememberScreen(page);
+        await tap(page, "#generateButton");
+        const expect = { ...start, category, unchanged: others, restarted: ["resultGlow", "generateGlow"] };
+        assert.deepEqual(await checkScreen(page, expect, before), []);
+        const { texts } = await rememberScreen(page);
+        renewedOnce = renewed[category].some((label) => texts[label] !== first.texts[label]);
+      }
+      assert.ok(renewedOnce, `twelve draws left the ${category} card as it was`);
+      assertCleanLog(log);
+    });
+  }
+
+  it("a tab shows its card's last result and draws nothing, shown again or not", async () => {
+    const { page, log } = await openApp(chromium.browser, url);
+    const before = await rememberScreen(page);
+    for (const category of ["magical", "place", "place", "NPC", "magical", "NPC"]) {
+      await tap(page, tabs[category]);
+      assert.deepEqual(await checkScreen(page, { ...start, category, unchanged: labels }, before), []);
+    }
+    assertCleanLog(log);
+  });
+});

@@ -1,0 +1,117 @@
+// The controls as people reach them: by the Qt app's accessible names in either language, from
+// the keyboard, and with a finger, at least 48 px on each side on screens from 320 px wide.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { readTheme } from "../../web/tools/qt-sources.mjs";
+import { serve, stop } from "../../web/tools/serve.mjs";
+import { assertCleanLog, caption, openApp, phone, site, startBrowser, tap } from "./app.mjs";
+import { checkScreen, rememberScreen } from "./invariants.mjs";
+
+const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
+const colours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
+
+const controls = [
+  ["tab", "Character"],
+  ["tab", "Magic item"],
+  ["tab", "Place"],
+  ["button", "Red theme"],
+  ["button", "Blue theme"],
+  ["button", "Green theme"],
+  ["button", "Language: English. Switch to French"],
+  ["button", "Generate"],
+];
+
+// Every role and name of the page's accessibility tree, as a screen reader gets them.
+async function accessibleControls(page) {
+  const found = [];
+  const walk = (node) => {
+    if (node.role === "tab" || node.role === "button") found.push([node.role, node.name]);
+    for (const child of node.children ?? []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  return found;
+}
+
+describe("controls", () => {
+  let server;
+  let url;
+  let chromium;
+  before(async () => {
+    ({ server, url } = await serve(site));
+    chromium = await startBrowser();
+  });
+  after(async () => {
+    await chromium.close();
+    await stop(server);
+  });
+
+  it("carry the Qt app's accessible names in English and in French", async () => {
+    const { page, log } = await openApp(chromium.browser, url);
+    for (const language of ["en", "fr"]) {
+      const names = controls.map(([role, source]) => [role, caption(source, language)]);
+      assert.deepEqual(await accessibleControls(page), names);
+      const description = await page.$eval("#generateButton", (button) =>
+        document.getElementById(button.getAttribute("aria-describedby")).textContent,
+      );
+      assert.equal(description, caption("Draws a new result for the open tab", language));
+      if (language === "en") await tap(page, "#flagButton");
+    }
+    assertCleanLog(log);
+  });
+
+  it("work from the keyboard: arrows, Home and End along the tabs, Enter and Space on buttons", async () => {
+    const { page, log } = await openApp(chromium.browser, url);
+    await page.focus("#npcTab");
+    for (const [key, category, tab] of [
+      ["ArrowRight", "magical", "magicalTab"],
+      ["ArrowRight", "place", "placeTab"],
+      ["ArrowRight", "NPC", "npcTab"],
+      ["ArrowLeft", "place", "placeTab"],
+      ["Home", "NPC", "npcTab"],
+      ["End", "place", "placeTab"],
+    ]) {
+      await page.keyboard.press(key);
+      assert.deepEqual(await checkScreen(page, { ...colours, language: "en", category }), [], `after ${key}`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), tab, `focus after ${key}`);
+    }
+    // Tab leaves the tab list for the next control: the selected tab alone is in the tab order.
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "redTheme");
+
+    await page.focus("#generateButton");
+    const beforeEnter = await rememberScreen(page);
+    await page.keyboard.press("Enter");
+    const generated = { ...colours, language: "en", category: "place", restarted: ["resultGlow", "generateGlow"] };
+    assert.deepEqual(await checkScreen(page, generated, beforeEnter), []);
+
+    await page.focus("#flagButton");
+    await page.keyboard.press("Space");
+    assert.deepEqual(await checkScreen(page, { ...colours, language: "fr", category: "place" }), []);
+    assertCleanLog(log);
+  });
+
+  for (const viewport of [
+    { width: 320, height: 568 },
+    { width: 390, height: 844 },
+    { width: 568, height: 320 },
+    { width: 844, height: 390 },
+  ]) {
+    it(`are at least 48 px on each side and all on screen at ${viewport.width}×${viewport.height}`, async () => {
+      const { page, log } = await openApp(chromium.browser, url, { ...phone, ...viewport });
+      const boxes = await page.$$eval("button", (buttons) =>
+        buttons.map((button) => {
+          const box = button.getBoundingClientRect();
+          return { id: button.id, width: box.width, height: box.height, right: box.right, bottom: box.bottom };
+        }),
+      );
+      assert.equal(boxes.length, controls.length);
+      for (const box of boxes) {
+        assert.ok(box.width >= 48 && box.height >= 48, `${box.id} is ${box.width}×${box.height}`);
+        assert.ok(box.right <= viewport.width && box.bottom <= viewport.height, `${box.id} is off screen`);
+      }
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      assert.equal(overflow, 0, "the page scrolls sideways");
+      assertCleanLog(log);
+    });
+  }
+});

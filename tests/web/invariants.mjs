@@ -1,0 +1,103 @@
+// What the core promises the screen shows after any tap, checked in the page itself.
+import { readTables } from "./tables.mjs";
+import { captions } from "./app.mjs";
+
+const tables = readTables();
+const captionTexts = Object.fromEntries(captions);
+
+// Runs in the page, so it reads nothing but its argument and the document. `expect` says what
+// the model of the test knows: the language, the category, the theme's colours, the labels that
+// must keep their text, the texts known for this selection in this language, and the
+// animations that must have started again since `before`.
+function screenProblems({ tables, captions, expect, before }) {
+  const problems = [];
+  const byId = (id) => document.getElementById(id);
+  const text = (id) => byId(id).textContent;
+  const language = expect.language;
+  const rows = (table) => tables[table][language];
+
+  for (const [label, table] of [
+    ["alignment", "alignment"],
+    ["goal", "goal"],
+    ["how", "how"],
+    ["particularity", "particularity"],
+    ["place", "place"],
+  ]) {
+    if (!rows(table).includes(text(label))) problems.push(`${label} shows "${text(label)}", no ${language} row of its table`);
+  }
+  const item = text("magical");
+  const whole = rows("objectType").some(
+    (type) => item.startsWith(`${type} `) && rows("objectEnd").includes(item.slice(type.length + 1)),
+  );
+  if (!whole) problems.push(`magical shows "${item}", no ${language} type and ${language} ending`);
+  // Two or three syllables, the first letter upper-cased; a syllable may be empty.
+  const name = text("NPCname");
+  const spelled = (rest, left) =>
+    left === 0 ? rest === "" : tables.syllables.some((part) => rest.startsWith(part) && spelled(rest.slice(part.length), left - 1));
+  const lower = name.charAt(0).toLowerCase() + name.slice(1);
+  const capitalised = name === "" || name.charAt(0) === name.charAt(0).toUpperCase();
+  if (!capitalised || !(spelled(lower, 2) || spelled(lower, 3))) problems.push(`NPCname shows "${name}", no name of 2 or 3 syllables`);
+
+  const panel = { NPC: "NPCPanel", magical: "MagicalPanel", place: "PlacePanel" }[expect.category];
+  const tab = { NPC: "npcTab", magical: "magicalTab", place: "placeTab" }[expect.category];
+  const shownPanels = ["NPCPanel", "MagicalPanel", "PlacePanel"].filter((id) => !byId(id).hidden);
+  if (shownPanels.join() !== panel) problems.push(`panels shown: ${shownPanels.join(", ") || "none"}, not ${panel}`);
+  const selected = [...document.querySelectorAll("[role=tab][aria-selected=true]")].map((element) => element.id);
+  if (selected.join() !== tab) problems.push(`tabs selected: ${selected.join(", ") || "none"}, not ${tab}`);
+
+  if (document.documentElement.lang !== language) problems.push(`lang is ${document.documentElement.lang}, not ${language}`);
+  const flag = language === "fr" ? "french_flag" : "english_flag";
+  const shownFlags = ["english_flag", "french_flag"].filter((id) => !byId(id).hidden);
+  if (shownFlags.join() !== flag) problems.push(`flags shown: ${shownFlags.join(", ") || "none"}, not ${flag}`);
+  for (const element of document.querySelectorAll("[data-caption]")) {
+    const wanted = captions[element.dataset.caption][language];
+    if (element.textContent !== wanted) problems.push(`caption "${element.textContent}" where "${wanted}" belongs`);
+  }
+
+  const tint = (id) => byId(id).getAttribute("values").trim().split(/\s+/).map(Number);
+  const tinted = (values, color) => {
+    const [r, g, b] = [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16) / 255);
+    const wanted = [r, 0, 0, 0, 0, 0, g, 0, 0, 0, 0, 0, b, 0, 0, 0, 0, 0, 1, 0];
+    return values.length === wanted.length && values.every((value, at) => Math.abs(value - wanted[at]) < 1e-4);
+  };
+  for (const id of ["background-tint", "frame-tint"]) {
+    if (!tinted(tint(id), expect.main)) problems.push(`${id} is ${tint(id).join(" ")}, not ${expect.main}`);
+  }
+  for (const id of ["result-glow-tint", "generate-glow-tint"]) {
+    if (!tinted(tint(id), expect.glow)) problems.push(`${id} is ${tint(id).join(" ")}, not ${expect.glow}`);
+  }
+
+  for (const label of expect.unchanged) {
+    if (text(label) !== before.texts[label]) problems.push(`${label} changed from "${before.texts[label]}" to "${text(label)}"`);
+  }
+  for (const [label, known] of Object.entries(expect.known)) {
+    if (text(label) !== known) problems.push(`${label} shows "${text(label)}" where this selection reads "${known}"`);
+  }
+  // Started since `before`: a first play is still pending, a restart starts on a later frame.
+  const played = (id) => {
+    const animation = byId(id).getAnimations().find((candidate) => candidate.animationName);
+    if (!animation) return false;
+    return animation.startTime === null ? animation.pending : animation.startTime >= before.timeline;
+  };
+  for (const id of expect.restarted) {
+    if (!played(id)) problems.push(`${id} did not play again`);
+  }
+  return problems;
+}
+
+// What the screen shows, and when, that the checks compare with after the next tap.
+function screenMemory() {
+  const ids = ["NPCname", "alignment", "goal", "how", "particularity", "magical", "place"];
+  return {
+    texts: Object.fromEntries(ids.map((id) => [id, document.getElementById(id).textContent])),
+    timeline: document.timeline.currentTime,
+  };
+}
+
+export const rememberScreen = (page) => page.evaluate(screenMemory);
+
+// The problems of the screen of `page` against `expect`, given what it showed `before`.
+export function checkScreen(page, expect, before = { texts: {}, timeline: 0 }) {
+  const full = { unchanged: [], known: {}, restarted: [], ...expect };
+  return page.evaluate(screenProblems, { tables, captions: captionTexts, expect: full, before });
+}
