@@ -51,8 +51,8 @@ done
 # The core's tests again, built for WebAssembly and run under node.
 install_missing "${WEB_PACKAGES[@]}"
 cmake --preset wasm-test
-cmake --build --preset wasm-test -j "$(nproc)"
-ctest --preset wasm-test -j "$(nproc)"
+cmake --build --preset wasm-test -j "$JOBS"
+ctest --preset wasm-test -j "$JOBS"
 
 # The web app end to end, in Chromium at a phone's size.
 install_missing "${WEB_TEST_PACKAGES[@]}"
