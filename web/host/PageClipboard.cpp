@@ -14,8 +14,9 @@ EM_JS(void, muse_write_clipboard, (emscripten::EM_VAL text), {
     console.warn("no clipboard: the page is not served from a secure origin");
     return;
   }
-  clipboard.writeText(Emval.toValue(text))
-      .catch((error) = > console.warn("the clipboard refused the text:", error));
+  clipboard.writeText(Emval.toValue(text)).catch(function(error) {
+    console.warn("the clipboard refused the text:", error);
+  });
 });
 
 namespace muse::web {
