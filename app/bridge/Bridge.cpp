@@ -39,18 +39,29 @@ void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
   host_ = std::make_unique<Host>(services, ThemePalette{ToColors(mainColors), ToColors(glowColors)},
                                  AdSettings{kAdApplicationId, kAdBannerUnitId});
   host_->Run();
+  emit categoryChanged();
+}
+
+QString Bridge::category() const {
+  return host_ ? QString::fromStdString(host_->navigation.category) : QString();
 }
 
 void Bridge::showNPCPanel() {
-  if (host_) host_->navigation.ShowNPCPanel();
+  if (!host_) return;
+  host_->navigation.ShowNPCPanel();
+  emit categoryChanged();
 }
 
 void Bridge::showMagicalPanel() {
-  if (host_) host_->navigation.ShowMagicalPanel();
+  if (!host_) return;
+  host_->navigation.ShowMagicalPanel();
+  emit categoryChanged();
 }
 
 void Bridge::showPlacePanel() {
-  if (host_) host_->navigation.ShowPlacePanel();
+  if (!host_) return;
+  host_->navigation.ShowPlacePanel();
+  emit categoryChanged();
 }
 
 void Bridge::generate() {

@@ -25,6 +25,8 @@ class Bridge : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  // The core's current category ("NPC", "magical" or "place"), for the tabs to follow.
+  Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
 
  public:
   explicit Bridge(QQmlEngine* engine);
@@ -45,6 +47,11 @@ class Bridge : public QObject {
   Q_INVOKABLE void red();
   Q_INVOKABLE void blue();
   Q_INVOKABLE void green();
+
+  QString category() const;
+
+ signals:
+  void categoryChanged();
 
  private:
   QtDebugLog log_;

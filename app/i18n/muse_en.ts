@@ -4,17 +4,17 @@
 <context>
     <name>BannerSlot</name>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="18"/>
+        <location filename="../qml/BannerSlot.qml" line="17"/>
         <source>Advertisement</source>
         <translation>Advertisement</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="52"/>
+        <location filename="../qml/BannerSlot.qml" line="51"/>
         <source>Test ad</source>
         <translation>Test ad</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="62"/>
+        <location filename="../qml/BannerSlot.qml" line="63"/>
         <source>Sample banner, nothing is fetched</source>
         <translation>Sample banner, nothing is fetched</translation>
     </message>
@@ -22,17 +22,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="30"/>
+        <location filename="../qml/CategoryTabs.qml" line="103"/>
         <source>Character</source>
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="37"/>
+        <location filename="../qml/CategoryTabs.qml" line="112"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="44"/>
+        <location filename="../qml/CategoryTabs.qml" line="121"/>
         <source>Place</source>
         <translation>Place</translation>
     </message>
@@ -48,12 +48,12 @@
 <context>
     <name>GenerateButton</name>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="10"/>
+        <location filename="../qml/GenerateButton.qml" line="15"/>
         <source>Generate</source>
         <translation>Generate</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="23"/>
+        <location filename="../qml/GenerateButton.qml" line="29"/>
         <source>Draws a new result for the open tab</source>
         <translation>Draws a new result for the open tab</translation>
     </message>
@@ -61,32 +61,32 @@
 <context>
     <name>NpcPanel</name>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="20"/>
+        <location filename="../qml/NpcPanel.qml" line="31"/>
         <source>Character</source>
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="37"/>
+        <location filename="../qml/NpcPanel.qml" line="51"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="44"/>
+        <location filename="../qml/NpcPanel.qml" line="58"/>
         <source>Alignment</source>
         <translation>Alignment</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="54"/>
+        <location filename="../qml/NpcPanel.qml" line="71"/>
         <source>Goal</source>
         <translation>Goal</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="64"/>
+        <location filename="../qml/NpcPanel.qml" line="84"/>
         <source>How</source>
         <translation>How</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="74"/>
+        <location filename="../qml/NpcPanel.qml" line="97"/>
         <source>Particularity</source>
         <translation>Particularity</translation>
     </message>
@@ -94,12 +94,12 @@
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="41"/>
+        <location filename="../qml/ResultCard.qml" line="65"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="48"/>
+        <location filename="../qml/ResultCard.qml" line="77"/>
         <source>Place to visit</source>
         <translation>Place to visit</translation>
     </message>
@@ -107,17 +107,22 @@
 <context>
     <name>ThemeButtons</name>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="40"/>
+        <location filename="../qml/ThemeButtons.qml" line="28"/>
+        <source>%1, chosen</source>
+        <translation>%1, chosen</translation>
+    </message>
+    <message>
+        <location filename="../qml/ThemeButtons.qml" line="63"/>
         <source>Red theme</source>
         <translation>Red theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="47"/>
+        <location filename="../qml/ThemeButtons.qml" line="70"/>
         <source>Blue theme</source>
         <translation>Blue theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="54"/>
+        <location filename="../qml/ThemeButtons.qml" line="77"/>
         <source>Green theme</source>
         <translation>Green theme</translation>
     </message>

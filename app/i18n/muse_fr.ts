@@ -4,17 +4,17 @@
 <context>
     <name>BannerSlot</name>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="18"/>
+        <location filename="../qml/BannerSlot.qml" line="17"/>
         <source>Advertisement</source>
         <translation>Publicité</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="52"/>
+        <location filename="../qml/BannerSlot.qml" line="51"/>
         <source>Test ad</source>
         <translation>Annonce test</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="62"/>
+        <location filename="../qml/BannerSlot.qml" line="63"/>
         <source>Sample banner, nothing is fetched</source>
         <translation>Bannière d’exemple, rien n’est chargé</translation>
     </message>
@@ -22,17 +22,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="30"/>
+        <location filename="../qml/CategoryTabs.qml" line="103"/>
         <source>Character</source>
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="37"/>
+        <location filename="../qml/CategoryTabs.qml" line="112"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="44"/>
+        <location filename="../qml/CategoryTabs.qml" line="121"/>
         <source>Place</source>
         <translation>Lieu</translation>
     </message>
@@ -42,18 +42,18 @@
     <message>
         <location filename="../qml/FlagButton.qml" line="13"/>
         <source>Language: English. Switch to French</source>
-        <translation>Langue : français. Passer en anglais</translation>
+        <translation>Langue&#xa0;: français. Passer en anglais</translation>
     </message>
 </context>
 <context>
     <name>GenerateButton</name>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="10"/>
+        <location filename="../qml/GenerateButton.qml" line="15"/>
         <source>Generate</source>
         <translation>Générer</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="23"/>
+        <location filename="../qml/GenerateButton.qml" line="29"/>
         <source>Draws a new result for the open tab</source>
         <translation>Tire un nouveau résultat pour l’onglet ouvert</translation>
     </message>
@@ -61,32 +61,32 @@
 <context>
     <name>NpcPanel</name>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="20"/>
+        <location filename="../qml/NpcPanel.qml" line="31"/>
         <source>Character</source>
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="37"/>
+        <location filename="../qml/NpcPanel.qml" line="51"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="44"/>
+        <location filename="../qml/NpcPanel.qml" line="58"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="54"/>
+        <location filename="../qml/NpcPanel.qml" line="71"/>
         <source>Goal</source>
         <translation>Objectif</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="64"/>
+        <location filename="../qml/NpcPanel.qml" line="84"/>
         <source>How</source>
         <translation>Moyen</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="74"/>
+        <location filename="../qml/NpcPanel.qml" line="97"/>
         <source>Particularity</source>
         <translation>Particularité</translation>
     </message>
@@ -94,12 +94,12 @@
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="41"/>
+        <location filename="../qml/ResultCard.qml" line="65"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="48"/>
+        <location filename="../qml/ResultCard.qml" line="77"/>
         <source>Place to visit</source>
         <translation>Lieu à visiter</translation>
     </message>
@@ -107,17 +107,22 @@
 <context>
     <name>ThemeButtons</name>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="40"/>
+        <location filename="../qml/ThemeButtons.qml" line="28"/>
+        <source>%1, chosen</source>
+        <translation>%1, choisi</translation>
+    </message>
+    <message>
+        <location filename="../qml/ThemeButtons.qml" line="63"/>
         <source>Red theme</source>
         <translation>Thème rouge</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="47"/>
+        <location filename="../qml/ThemeButtons.qml" line="70"/>
         <source>Blue theme</source>
         <translation>Thème bleu</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="54"/>
+        <location filename="../qml/ThemeButtons.qml" line="77"/>
         <source>Green theme</source>
         <translation>Thème vert</translation>
     </message>

@@ -22,4 +22,9 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   return picture;
 }
 
+void InstallPictureProvider(QQmlEngine& engine) {
+  if (engine.imageProvider(QStringLiteral("muse")) == nullptr)
+    engine.addImageProvider(QStringLiteral("muse"), new PictureProvider);
+}
+
 }  // namespace muse::app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlEngine>
 #include <QQuickImageProvider>
 
 namespace muse::app {
@@ -14,5 +15,10 @@ class PictureProvider : public QQuickImageProvider {
 
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
+
+// Gives `engine` the provider unless it has it. The module's plugin does so for
+// the first engine of a process only, so a program that makes several engines
+// calls this for each before it loads the screen.
+void InstallPictureProvider(QQmlEngine& engine);
 
 }  // namespace muse::app

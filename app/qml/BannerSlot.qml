@@ -51,16 +51,22 @@ Rectangle {
                     text: qsTr("Test ad")
                     color: "#1a1a1a"
                     font.bold: true
-                    font.pixelSize: Theme.textSize * 0.85
+                    font.pixelSize: Math.min(Theme.textSize * 0.85, creative.height * 0.4)
                 }
             }
 
+            // Wraps, then shrinks, rather than cut the words short.
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, creative.width - badge.implicitWidth - 50)
+                height: creative.height - 6
                 text: qsTr("Sample banner, nothing is fetched")
                 color: "#3a3540"
-                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                // Not before the slot has its size: the search would try every size down to the smallest.
+                fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
+                minimumPixelSize: 7
                 font.pixelSize: 12
             }
         }

@@ -11,6 +11,7 @@ AbstractButton {
     implicitHeight: Theme.touchTarget
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Language: English. Switch to French")
+    Accessible.onPressAction: clicked()
 
     contentItem: Item {
         id: rotator
@@ -43,7 +44,7 @@ AbstractButton {
             radius: 4
             color: "transparent"
             border.color: Qt.rgba(1, 1, 1, button.down ? 0.9 : 0.55)
-            border.width: button.visualFocus ? 3 : 2
+            border.width: 2
         }
 
         Image {

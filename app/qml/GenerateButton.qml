@@ -1,28 +1,33 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 
 // The big control that renews the current category.
 Button {
     id: button
 
-    property color fill: Material.accent
+    // The theme's main colour; the face is a darker shade of it, so that the
+    // caption keeps its contrast in every theme.
+    property color fill: Theme.startMain
+    // Icon beside the caption, for a wide and low control.
+    property bool wide: false
 
     objectName: "generateButton"
     text: qsTr("Generate")
     icon.source: "image://muse/dice"
-    icon.width: 40
-    icon.height: 40
+    icon.width: wide ? 32 : 40
+    icon.height: wide ? 32 : 40
     icon.color: Theme.text
-    display: AbstractButton.TextUnderIcon
+    display: wide ? AbstractButton.TextBesideIcon : AbstractButton.TextUnderIcon
     font.pixelSize: Theme.textSize * 1.15
     font.bold: true
     font.capitalization: Font.MixedCase
     implicitWidth: Math.max(Theme.touchTarget * 3, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Theme.touchTarget * 1.5, implicitContentHeight + topPadding + bottomPadding)
-    padding: 16
+    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    padding: wide ? 12 : 16
+    spacing: 10
     Accessible.name: text
     Accessible.description: qsTr("Draws a new result for the open tab")
+    Accessible.onPressAction: clicked()
 
     background: Item {
         Glow {
@@ -35,9 +40,9 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: button.down ? Qt.darker(button.fill, 1.25) : button.fill
+            color: Qt.darker(button.fill, button.down ? 1.8 : 1.4)
             border.color: Qt.lighter(button.fill, 1.5)
-            border.width: button.visualFocus ? 3 : 1
+            border.width: 1
             scale: button.down ? 0.97 : 1
 
             Behavior on scale  {

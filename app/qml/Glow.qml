@@ -7,10 +7,17 @@ TintedImage {
 
     readonly property real restOpacity: 0.3
     readonly property bool playing: pulse.running
+    readonly property real peakOpacity: 1
+    readonly property real peakScale: 1.08
+
+    // Each time it flares: a new result has just been drawn.
+    signal flared
 
     function fire(trigger: string) {
-        if (trigger === "glow")
-            pulse.restart();
+        if (trigger !== "glow")
+            return;
+        pulse.restart();
+        flared();
     }
 
     tags: ["glow"]
@@ -25,7 +32,7 @@ TintedImage {
             NumberAnimation {
                 target: glow
                 property: "opacity"
-                to: 1
+                to: glow.peakOpacity
                 duration: 140
                 easing.type: Easing.OutQuad
             }
@@ -44,7 +51,7 @@ TintedImage {
                 target: glow
                 property: "scale"
                 from: 0.92
-                to: 1.08
+                to: glow.peakScale
                 duration: 140
                 easing.type: Easing.OutQuad
             }

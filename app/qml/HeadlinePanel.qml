@@ -1,19 +1,25 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 
-// One captioned headline result, for the magic item and the place. Scrolls when
-// large text does not fit.
+// One captioned headline result, for the magic item and the place. Scrolls, with
+// a visible bar, only when large text does not fit.
 Flickable {
     id: panel
 
     property alias caption: captionLabel.text
     property alias valueName: valueLabel.objectName
+    property real captionSize: Theme.textSize
+    property real valueSize: Theme.textSize * 2
+    property color captionColor: Theme.text
+
+    function toTop() {
+        panel.contentY = -panel.topMargin;
+    }
 
     visible: false
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight
+    contentHeight: column.height
     topMargin: Math.max(0, (height - contentHeight) / 2)
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.Pane
@@ -23,15 +29,15 @@ Flickable {
         id: column
 
         width: panel.width
-        spacing: 10
+        spacing: panel.valueSize * 0.4
 
         Text {
             id: captionLabel
 
             width: column.width
             horizontalAlignment: Text.AlignHCenter
-            color: Material.accent
-            font.pixelSize: Theme.textSize * 0.85
+            color: panel.captionColor
+            font.pixelSize: panel.captionSize
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 1
             font.bold: true
@@ -41,16 +47,21 @@ Flickable {
             id: valueLabel
 
             width: column.width
+            height: implicitHeight
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
             font.family: Theme.displayFont
-            font.pixelSize: Theme.textSize * 2.1
+            font.pixelSize: panel.valueSize
             font.italic: true
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
+            // A word too long for the line shrinks the text, once the panel has its width.
+            fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
+            minimumPixelSize: 8
             Accessible.name: panel.caption + ": " + text
         }
     }
 
-    ScrollIndicator.vertical: ScrollIndicator {
+    ScrollBar.vertical: ResultScrollBar {
+        panel: panel
     }
 }

@@ -1,23 +1,27 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Muse
 
 ApplicationWindow {
     id: window
 
     readonly property bool portrait: height > width
+    readonly property real margin: 8
+    // In landscape, the column beside the card that holds the swatches and the
+    // generate control.
+    readonly property real sideWidth: Math.max(generate.implicitWidth, themes.width)
+    readonly property real sideX: width - 1.5 * margin - sideWidth
 
     width: 800
     height: 360
     minimumWidth: 320
-    minimumHeight: 320
+    minimumHeight: 360
     visible: true
     title: "Muse"
     color: Theme.window
     Material.theme: Material.Dark
-    Material.accent: Qt.lighter(card.frameTint, 1.25)
+    Material.accent: card.captionColor
     Material.foreground: Theme.text
 
     Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors)
@@ -30,82 +34,93 @@ ApplicationWindow {
         tint: Theme.startMain
     }
 
-    ColumnLayout {
+    // Laid out by hand rather than with Layouts, which would cost the first frame
+    // a module and a few dozen objects.
+    Item {
+        id: screen
+
         anchors.fill: parent
-        spacing: 0
+        anchors.bottomMargin: banner.visible ? banner.height : 0
 
-        GridLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.topMargin: 4
-            columns: 3
-            columnSpacing: 4
-            rowSpacing: 0
-
-            CategoryTabs {
-                Layout.fillWidth: true
-                Layout.row: 0
-                Layout.column: 0
-                Layout.columnSpan: window.portrait ? 3 : 1
-                compact: window.portrait
-                onNpcChosen: Bridge.showNPCPanel()
-                onMagicalChosen: Bridge.showMagicalPanel()
-                onPlaceChosen: Bridge.showPlacePanel()
-            }
-
-            ThemeButtons {
-                Layout.row: window.portrait ? 1 : 0
-                Layout.column: window.portrait ? 0 : 1
-                onRedChosen: Bridge.red()
-                onBlueChosen: Bridge.blue()
-                onGreenChosen: Bridge.green()
-            }
-
-            Item {
-                Layout.row: 1
-                Layout.column: 1
-                Layout.fillWidth: window.portrait
-                visible: window.portrait
-            }
-
-            FlagButton {
-                Layout.row: window.portrait ? 1 : 0
-                Layout.column: 2
-                onClicked: Bridge.switchLanguage()
-            }
+        // Return and Enter activate the focused control, as Space does.
+        Keys.onPressed: event => {
+            const control = window.activeFocusItem;
+            if ((event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) || !control || typeof control.clicked !== "function")
+                return;
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                control.clicked();
         }
 
-        GridLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.margins: 12
-            Layout.topMargin: 4
-            columns: window.portrait ? 1 : 2
-            columnSpacing: 20
-            rowSpacing: 20
+        CategoryTabs {
+            id: tabs
 
-            ResultCard {
-                id: card
-
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-
-            GenerateButton {
-                fill: card.frameTint
-                Layout.fillWidth: window.portrait
-                Layout.fillHeight: !window.portrait
-                Layout.maximumHeight: window.portrait ? implicitHeight : 180
-                Layout.alignment: Qt.AlignVCenter
-                Layout.rightMargin: window.portrait ? 0 : 8
-                onClicked: Bridge.generate()
-            }
+            x: window.margin
+            y: 4
+            width: (window.portrait ? screen.width : flag.x) - window.margin - x
+            category: ["NPC", "magical", "place"].indexOf(Bridge.category)
+            accent: card.captionColor
+            onNpcChosen: Bridge.showNPCPanel()
+            onMagicalChosen: Bridge.showMagicalPanel()
+            onPlaceChosen: Bridge.showPlacePanel()
         }
 
-        BannerSlot {
-            Layout.fillWidth: true
-            Layout.preferredHeight: bannerHeight
+        // In portrait the swatches and the flag share a row under the tabs; in
+        // landscape the flag ends the tabs' row and the swatches top the column
+        // of the generate control, beside the card.
+        FlagButton {
+            id: flag
+
+            x: screen.width - window.margin - width
+            y: window.portrait ? themes.y + (themes.height - height) / 2 : tabs.y + (tabs.height - height) / 2
+            onClicked: Bridge.switchLanguage()
         }
+
+        ThemeButtons {
+            id: themes
+
+            x: window.portrait ? window.margin : window.sideX + (window.sideWidth - width) / 2
+            y: window.portrait ? tabs.y + tabs.height : card.y
+            shown: card.frameTint
+            onRedChosen: Bridge.red()
+            onBlueChosen: Bridge.blue()
+            onGreenChosen: Bridge.green()
+        }
+
+        ResultCard {
+            id: card
+
+            x: 1.5 * window.margin
+            y: (window.portrait ? themes.y + themes.height : tabs.y + tabs.height) + window.margin
+            width: (window.portrait ? screen.width : window.sideX) - 2 * x
+            height: (window.portrait ? generate.y - window.margin : screen.height - window.margin) - y
+        }
+
+        GenerateButton {
+            id: generate
+
+            readonly property real room: card.height - themes.height - window.margin
+
+            fill: card.frameTint
+            wide: window.portrait
+            x: window.portrait ? card.x : window.sideX
+            y: window.portrait ? screen.height - 2 * window.margin - height : themes.y + themes.height + window.margin + (room - height) / 2
+            width: window.portrait ? card.width : window.sideWidth
+            height: window.portrait ? implicitHeight : Math.min(room, Math.max(implicitHeight, 180))
+            onClicked: Bridge.generate()
+        }
+    }
+
+    BannerSlot {
+        id: banner
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: bannerHeight
+    }
+
+    FocusMark {
+        target: window.activeFocusItem
+        home: window.contentItem
     }
 }

@@ -1,38 +1,64 @@
 import QtQuick
 import QtQuick.Controls
 
-// The character: a name and four captioned rows. Scrolls when large text does not fit.
+// The character: a name and four captioned rows, spread over the room there is.
+// Scrolls, with a visible bar, only when large text does not fit.
 Flickable {
     id: panel
 
+    property real nameSize: Theme.textSize * 2
+    property real captionSize: Theme.textSize
+    property real valueSize: Theme.textSize
+    property color captionColor: Theme.text
     readonly property real captionWidth: Math.max(alignmentRow.captionImplicitWidth, goalRow.captionImplicitWidth, howRow.captionImplicitWidth, particularityRow.captionImplicitWidth)
-    readonly property bool stacked: width < captionWidth + 220
+    // Captions go above their values once a value beside its caption would get
+    // less than about twenty characters a line.
+    readonly property bool stacked: width - captionWidth - alignmentRow.gap < valueSize * 12
+    // The name's width at full size, measured once per name.
+    readonly property real nameWidth: nameMetrics.advanceWidth(name.text)
+    readonly property real natural: name.height + alignmentRow.height + goalRow.height + howRow.height + particularityRow.height
+
+    function toTop() {
+        panel.contentY = -panel.topMargin;
+    }
 
     objectName: "NPCPanel"
     visible: false
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight
+    contentHeight: column.height
     topMargin: Math.max(0, (height - contentHeight) / 2)
     boundsBehavior: Flickable.StopAtBounds
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Character")
 
+    FontMetrics {
+        id: nameMetrics
+
+        font.family: Theme.displayFont
+        font.pixelSize: panel.nameSize
+        font.bold: true
+    }
+
     Column {
         id: column
 
         width: panel.width
-        spacing: 6
+        spacing: Math.max(panel.valueSize * 0.3, Math.min(panel.valueSize * 1.2, (panel.height - panel.natural) / 5))
 
+        // One word on one line: a name too long for it is drawn smaller, in a
+        // line of the same height.
         Text {
+            id: name
+
             objectName: "NPCname"
             width: column.width
-            bottomPadding: 4
+            height: Math.ceil(nameMetrics.lineSpacing)
+            verticalAlignment: Text.AlignVCenter
             color: Theme.text
             font.family: Theme.displayFont
-            font.pixelSize: Theme.textSize * 2
+            font.pixelSize: width > 0 ? Math.max(8, Math.min(panel.nameSize, Math.floor(0.97 * panel.nameSize * width / Math.max(1, panel.nameWidth)))) : panel.nameSize
             font.bold: true
-            wrapMode: Text.Wrap
             Accessible.name: qsTr("Name") + ": " + text
         }
 
@@ -44,6 +70,9 @@ Flickable {
             valueName: "alignment"
             captionWidth: panel.captionWidth
             stacked: panel.stacked
+            captionSize: panel.captionSize
+            valueSize: panel.valueSize
+            captionColor: panel.captionColor
         }
 
         ResultRow {
@@ -54,6 +83,9 @@ Flickable {
             valueName: "goal"
             captionWidth: panel.captionWidth
             stacked: panel.stacked
+            captionSize: panel.captionSize
+            valueSize: panel.valueSize
+            captionColor: panel.captionColor
         }
 
         ResultRow {
@@ -64,6 +96,9 @@ Flickable {
             valueName: "how"
             captionWidth: panel.captionWidth
             stacked: panel.stacked
+            captionSize: panel.captionSize
+            valueSize: panel.valueSize
+            captionColor: panel.captionColor
         }
 
         ResultRow {
@@ -74,9 +109,13 @@ Flickable {
             valueName: "particularity"
             captionWidth: panel.captionWidth
             stacked: panel.stacked
+            captionSize: panel.captionSize
+            valueSize: panel.valueSize
+            captionColor: panel.captionColor
         }
     }
 
-    ScrollIndicator.vertical: ScrollIndicator {
+    ScrollBar.vertical: ResultScrollBar {
+        panel: panel
     }
 }

@@ -6,8 +6,29 @@ Item {
     id: card
 
     readonly property color frameTint: frame.tint
+    readonly property color captionColor: Theme.captionColor(frame.tint)
+    // Results are read from arm's length: 18 px at the least, more with larger
+    // system text, and on a larger card as large as its height allows for the
+    // longest texts; the captions grow with them.
+    readonly property real baseValueSize: Math.max(18, Theme.textSize * 1.1)
+    readonly property real valueSize: Math.max(baseValueSize, Math.min(height / 21, width / 14, baseValueSize * 2.5))
+    readonly property real captionSize: Math.max(12, Theme.textSize * 0.8) * valueSize / baseValueSize
 
     objectName: "Generator"
+
+    // Under the frame's dark inside, so that it lights the card without washing
+    // out the text on it.
+    Glow {
+        objectName: "resultGlow"
+        anchors.centerIn: parent
+        width: parent.width * 0.85
+        height: parent.height * 0.95
+        onFlared: {
+            npcPanel.toTop();
+            magicalPanel.toTop();
+            placePanel.toTop();
+        }
+    }
 
     TintedImage {
         id: frame
@@ -20,33 +41,54 @@ Item {
         tint: Theme.startMain
     }
 
-    Glow {
-        objectName: "resultGlow"
-        anchors.centerIn: parent
-        width: parent.width * 0.85
-        height: parent.height * 0.95
-    }
-
     Item {
+        id: content
+
         anchors.fill: parent
-        anchors.margins: 26
+        anchors.margins: 18
+        anchors.bottomMargin: 18 + controls.height
 
         NpcPanel {
+            id: npcPanel
+
             anchors.fill: parent
+            nameSize: card.valueSize * 1.75
+            captionSize: card.captionSize
+            valueSize: card.valueSize
+            captionColor: card.captionColor
         }
 
         HeadlinePanel {
+            id: magicalPanel
+
             objectName: "MagicalPanel"
             anchors.fill: parent
             caption: qsTr("Magic item")
             valueName: "magical"
+            captionSize: card.captionSize
+            valueSize: card.valueSize * 1.75
+            captionColor: card.captionColor
         }
 
         HeadlinePanel {
+            id: placePanel
+
             objectName: "PlacePanel"
             anchors.fill: parent
             caption: qsTr("Place to visit")
             valueName: "place"
+            captionSize: card.captionSize
+            valueSize: card.valueSize * 1.75
+            captionColor: card.captionColor
         }
+    }
+
+    // The card's own controls go on this row, under the result.
+    Row {
+        id: controls
+
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
     }
 }

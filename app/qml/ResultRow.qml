@@ -1,29 +1,29 @@
 import QtQuick
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 
 // A caption and the generated text beside it, or under it when space is short.
-GridLayout {
+// The text wraps between words; a word too long for the line shrinks the text.
+Item {
     id: row
 
     property alias caption: captionLabel.text
     property alias valueName: valueLabel.objectName
     property real captionWidth: captionLabel.implicitWidth
     property bool stacked: false
+    property real captionSize: Theme.textSize
+    property real valueSize: Theme.textSize
+    property color captionColor: Theme.text
     readonly property real captionImplicitWidth: captionLabel.implicitWidth
+    readonly property real gap: 16
 
-    columns: stacked ? 1 : 2
-    columnSpacing: 16
-    rowSpacing: 0
+    implicitHeight: stacked ? captionLabel.height + valueLabel.contentHeight : Math.max(captionLabel.y + captionLabel.height, valueLabel.contentHeight)
 
     Text {
         id: captionLabel
 
-        Layout.preferredWidth: row.stacked ? implicitWidth : row.captionWidth
-        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
-        topPadding: row.stacked ? 0 : 2
-        color: Material.accent
-        font.pixelSize: Theme.textSize * 0.85
+        width: row.stacked ? row.width : row.captionWidth
+        y: row.stacked ? 0 : Math.max(0, valueLabel.baselineOffset - baselineOffset)
+        color: row.captionColor
+        font.pixelSize: row.captionSize
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 1
         font.bold: true
@@ -32,10 +32,16 @@ GridLayout {
     Text {
         id: valueLabel
 
-        Layout.fillWidth: true
+        x: row.stacked ? 0 : row.captionWidth + row.gap
+        y: row.stacked ? captionLabel.height : 0
+        width: row.width - x
+        height: implicitHeight
         color: Theme.text
-        font.pixelSize: Theme.textSize * 1.1
-        wrapMode: Text.Wrap
+        font.pixelSize: row.valueSize
+        wrapMode: Text.WordWrap
+        // Not before the row has its width: the search would try every size down to the smallest.
+        fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
+        minimumPixelSize: 8
         Accessible.name: row.caption + ": " + text
     }
 }

@@ -14,9 +14,19 @@ QtObject {
     readonly property color window: "#16121c"
     readonly property color text: "#f6f1e7"
     readonly property color bannerBackground: "#121016"
+    // The focus mark is a light ring inside a dark one, so that one of the two
+    // stands out from whatever lies around the control.
+    readonly property color focusInner: "#ffffff"
+    readonly property color focusOuter: "#0b090e"
 
     readonly property string displayFont: "serif"
-    // Follows the system font size so that every text grows with it.
-    readonly property real textSize: Math.max(14, Qt.application.font.pixelSize > 0 ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3)
+    // Follows the system's text size: 12 px is text at 100 % on the desktop
+    // platforms (9 pt at 96 dpi), so 14 px here is the smallest size.
+    readonly property real textSize: 14 * Math.max(1, (Qt.application.font.pixelSize > 0 ? Qt.application.font.pixelSize : Qt.application.font.pointSize * 4 / 3) / 12)
     readonly property real touchTarget: 48
+
+    // Captions in the theme's hue, light enough to read over the glow at its brightest.
+    function captionColor(tint: color): color {
+        return Qt.tint(tint, Qt.rgba(1, 1, 1, 0.55));
+    }
 }

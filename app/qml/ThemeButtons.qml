@@ -1,33 +1,58 @@
 import QtQuick
 import QtQuick.Controls
 
-// Three colour swatches, one per theme.
+// Three colour swatches, one per theme. The one whose colour the screen shows is
+// marked chosen; until a theme is applied, none is.
 Row {
     id: buttons
+
+    // The main colour the themed pictures show now.
+    property color shown
 
     signal redChosen
     signal blueChosen
     signal greenChosen
 
-    component Swatch: AbstractButton {
+    // A radio button for screen readers, checked while its theme is on screen.
+    component Swatch: RadioButton {
         id: swatch
 
         property color swatchColor
+        readonly property bool chosen: Qt.colorEqual(swatchColor, buttons.shown)
 
+        checked: chosen
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
-        Accessible.role: Accessible.Button
-        Accessible.name: text
+        padding: 0
+        indicator: null
+        Accessible.name: chosen ? qsTr("%1, chosen").arg(text) : text
+        Accessible.onPressAction: clicked()
+        Accessible.onToggleAction: clicked()
+
+        background: Item {
+        }
 
         contentItem: Item {
             Rectangle {
                 anchors.centerIn: parent
-                width: swatch.down ? 24 : 28
+                width: swatch.down ? 26 : 30
                 height: width
                 radius: width / 2
                 color: swatch.swatchColor
-                border.color: Qt.rgba(1, 1, 1, swatch.hovered || swatch.visualFocus ? 1 : 0.7)
-                border.width: swatch.visualFocus ? 3 : 2
+                border.color: Qt.rgba(1, 1, 1, swatch.hovered || swatch.chosen ? 1 : 0.7)
+                border.width: swatch.chosen ? 3 : 2
+
+                // The radio button's mark, dark-rimmed so that it shows on every swatch.
+                Rectangle {
+                    anchors.centerIn: parent
+                    visible: swatch.chosen
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: "#ffffff"
+                    border.width: 2
+                    border.color: Theme.focusOuter
+                }
             }
         }
     }

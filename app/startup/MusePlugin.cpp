@@ -21,7 +21,7 @@ class MusePlugin : public QQmlEngineExtensionPlugin {
 
   void initializeEngine(QQmlEngine* engine, const char* uri) override {
     Q_UNUSED(uri)
-    engine->addImageProvider(QStringLiteral("muse"), new muse::app::PictureProvider);
+    muse::app::InstallPictureProvider(*engine);
   }
 };
 

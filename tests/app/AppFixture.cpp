@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "adapters/ItemSearch.h"
+#include "image/PictureProvider.h"
 #include "screen/ScreenNames.h"
 #include "startup/Launch.h"
 
@@ -48,6 +49,7 @@ void CheckRenderer(QQuickWindow* window) {
 App::App() {
   Lines().clear();
   PreviousHandler() = qInstallMessageHandler(Capture);
+  app::InstallPictureProvider(engine_);
   screen_ = app::CreateScreen(engine_);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
   if (window_ != nullptr) CheckRenderer(window_);

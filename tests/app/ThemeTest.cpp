@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQuickItemGrabResult>
 #include <QTest>
@@ -43,6 +44,28 @@ QImage Grab(QQuickItem* item) {
   if (!QTest::qWaitFor([&] { return ready; })) return {};
   return result->image();
 }
+
+QString AccessibleName(QQuickItem* item) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+    for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+              std::abs(qBlue(p) - qBlue(q)) >
+          120)
+        ++differing;
+    }
+  }
+  return differing;
+}
+
+const QStringList kSwatches{"redTheme", "blueTheme", "greenTheme"};
 
 }  // namespace
 
@@ -94,6 +117,30 @@ class ThemeTest : public QObject {
       QVERIFY(!halo.isNull());
       const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
       QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
+    }
+  }
+
+  // Checked, marked on screen and named chosen: the swatch of the colours shown,
+  // and none until a theme is applied.
+  void chosenThemeIsMarked() {
+    App app;
+    QList<QImage> plain;
+    for (const QString& swatch : kSwatches) {
+      QVERIFY(!app.item(swatch)->property("checked").toBool());
+      QVERIFY(!AccessibleName(app.item(swatch)).contains("chosen"));
+      plain.append(Grab(app.item(swatch)));
+    }
+    for (const char* chosen : {"blueTheme", "redTheme", "redTheme", "greenTheme"}) {
+      app.tap(chosen);
+      for (int i = 0; i < kSwatches.size(); ++i) {
+        QQuickItem* swatch = app.item(kSwatches[i]);
+        const bool isChosen = kSwatches[i] == chosen;
+        QCOMPARE(swatch->property("checked").toBool(), isChosen);
+        QCOMPARE(AccessibleName(swatch),
+                 swatch->property("text").toString() + (isChosen ? ", chosen" : ""));
+        const int marked = DifferingPixels(Grab(swatch), plain[i]);
+        QVERIFY2(isChosen ? marked > 30 : marked == 0, qPrintable(kSwatches[i]));
+      }
     }
   }
 };

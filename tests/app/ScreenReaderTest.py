@@ -1,0 +1,187 @@
+"""Drives the real app from outside, as a screen reader does on Linux (AT-SPI).
+
+Every control is found by its role and name and used through its accessible
+actions only, and the results are read back from the labels' accessible names.
+Run inside its own session bus and X display:
+
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 ScreenReaderTest.py path/to/muse
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+TIMEOUT = 20
+
+ENGLISH = {
+    "tabs": ["Character", "Magic item", "Place"],
+    "panels": ["Character", "Magic item", "Place to visit"],
+    "captions": ["Name", "Alignment", "Goal", "How", "Particularity"],
+    "themes": ["Red theme", "Blue theme", "Green theme"],
+    "chosen": "{}, chosen",
+    "flag": "Language: English. Switch to French",
+    "generate": "Generate",
+}
+FRENCH = {
+    "tabs": ["Personnage", "Objet magique", "Lieu"],
+    "panels": ["Personnage", "Objet magique", "Lieu à visiter"],
+    "captions": ["Nom", "Alignement", "Objectif", "Moyen", "Particularité"],
+    "themes": ["Thème rouge", "Thème bleu", "Thème vert"],
+    "chosen": "{}, choisi",
+    "flag": "Langue\u00a0: français. Passer en anglais",
+    "generate": "Générer",
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """The first true result of probe(), tried for timeout seconds; fails naming what."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            result = probe()
+        except Exception:  # the tree changes under the reader while the app works
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+class Screen:
+    def __init__(self, pyatspi, app):
+        self.pyatspi = pyatspi
+        self.app = app
+
+    def nodes(self, root=None):
+        stack = [root or self.app]
+        while stack:
+            node = stack.pop()
+            yield node
+            stack.extend(reversed([child for child in node if child is not None]))
+
+    def find(self, role, name):
+        for node in self.nodes():
+            if node.getRoleName() == role and node.name == name:
+                return node
+        return None
+
+    def get(self, role, name):
+        return wait_for(f"{role} '{name}'", lambda: self.find(role, name))
+
+    def has(self, node, state):
+        return node.getState().contains(state)
+
+    def showing(self, node):
+        return self.has(node, self.pyatspi.STATE_SHOWING)
+
+    def checked(self, node):
+        return self.has(node, self.pyatspi.STATE_CHECKED)
+
+    def act(self, node, action):
+        actions = node.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        if action not in names:
+            raise Failure(f"'{node.name}' offers {names}, not {action}")
+        actions.doAction(names.index(action))
+
+    def rows(self, panel_name):
+        """The accessible names of the labels on the panel named panel_name."""
+        panel = self.get("panel", panel_name)
+        return [node.name for node in self.nodes(panel) if node.getRoleName() == "label"]
+
+
+def check_tabs(screen, words):
+    for tab_name, panel_name in list(zip(words["tabs"], words["panels"]))[::-1]:
+        screen.act(screen.get("page tab", tab_name), "Press")
+        wait_for(f"the {panel_name} panel alone", lambda: all(
+            screen.showing(screen.get("panel", each)) == (each == panel_name)
+            for each in words["panels"]))
+        wait_for(f"tab {tab_name} alone checked", lambda: all(
+            screen.checked(screen.get("page tab", each)) == (each == tab_name)
+            for each in words["tabs"]))
+
+
+def check_generate(screen, words):
+    panel = words["panels"][0]
+    screen.act(screen.get("page tab", words["tabs"][0]), "Press")
+    before = screen.rows(panel)
+    captions = [row.split(": ")[0] for row in before]
+    if captions != words["captions"]:
+        raise Failure(f"character rows {before}")
+    for _ in range(10):
+        screen.act(screen.get("push button", words["generate"]), "Press")
+        try:
+            wait_for("a new character", lambda: screen.rows(panel) != before, timeout=2)
+            break
+        except Failure:
+            continue
+    else:
+        raise Failure("ten presses of Generate never changed the character")
+    print("character:", "; ".join(screen.rows(panel)))
+
+
+def check_themes(screen, words):
+    for index, theme in enumerate(words["themes"]):
+        chosen = words["chosen"].format(theme)
+        # Press for one, Toggle (what a reader offers for a radio button) for the next.
+        action = "Press" if index % 2 == 0 else "Toggle"
+        screen.act(screen.get("radio button", theme), action)
+        node = screen.get("radio button", chosen)
+        wait_for(f"{chosen} checked", lambda: screen.checked(node))
+        for other in words["themes"]:
+            if other != theme and screen.checked(screen.get("radio button", other)):
+                raise Failure(f"{other} still checked after {theme}")
+
+
+def check_flag(screen, words, other):
+    screen.act(screen.get("push button", words["flag"]), "Press")
+    screen.get("push button", other["flag"])
+    for tab in other["tabs"]:
+        screen.get("page tab", tab)
+    rows = screen.rows(other["panels"][0])
+    if [row.split(": ")[0] for row in rows] != other["captions"]:
+        raise Failure(f"rows after the flag: {rows}")
+
+
+def main():
+    app_path = sys.argv[1]
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    app = subprocess.Popen([app_path], env=env)
+    try:
+        import pyatspi
+
+        desktop = pyatspi.Registry.getDesktop(0)
+        found = wait_for("the app on the accessibility bus", lambda: next(
+            (a for a in desktop if a is not None and a.name == os.path.basename(app_path)), None))
+        screen = Screen(pyatspi, found)
+        check_tabs(screen, ENGLISH)
+        check_generate(screen, ENGLISH)
+        check_themes(screen, ENGLISH)
+        check_flag(screen, ENGLISH, FRENCH)
+        check_tabs(screen, FRENCH)
+        check_generate(screen, FRENCH)
+        check_themes(screen, FRENCH)
+        check_flag(screen, FRENCH, ENGLISH)
+        if app.poll() is not None:
+            raise Failure(f"the app ended with {app.returncode}")
+        print("every control answered its accessible action")
+        return 0
+    except Failure as failure:
+        print("FAIL:", failure)
+        return 1
+    finally:
+        app.terminate()
+        launcher.terminate()
+        app.wait(10)
+        launcher.wait(10)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
