@@ -22,6 +22,11 @@ std::vector<Color> ToColors(const QVariantList& list) {
   return colors;
 }
 
+RandomSource*& ChosenSource() {
+  static RandomSource* source = nullptr;
+  return source;
+}
+
 }  // namespace
 
 Bridge::Bridge(QQmlEngine* engine) : localisation_(engine) {}
@@ -30,12 +35,15 @@ Bridge::~Bridge() = default;
 
 Bridge* Bridge::create(QQmlEngine* engine, QJSEngine*) { return new Bridge(engine); }
 
+void Bridge::drawFrom(RandomSource* source) { ChosenSource() = source; }
+
 void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
                    const QVariantList& glowColors) {
   if (host_ || window == nullptr) return;
   scene_ = std::make_unique<QmlScene>(window->contentItem());
   advertising_ = std::make_unique<StandInAdvertising>(scene_->FindItem("BannerSlot"));
-  HostServices services{scene_.get(), &random_, &log_, &localisation_, advertising_.get()};
+  RandomSource* random = ChosenSource() != nullptr ? ChosenSource() : &random_;
+  HostServices services{scene_.get(), random, &log_, &localisation_, advertising_.get()};
   host_ = std::make_unique<Host>(services, ThemePalette{ToColors(mainColors), ToColors(glowColors)},
                                  AdSettings{kAdApplicationId, kAdBannerUnitId});
   host_->Run();

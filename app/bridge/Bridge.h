@@ -12,7 +12,8 @@
 
 namespace muse {
 class Host;
-}
+class RandomSource;
+}  // namespace muse
 
 namespace muse::app {
 
@@ -33,6 +34,11 @@ class Bridge : public QObject {
   ~Bridge() override;
 
   static Bridge* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+  // Bridges started after this call draw from `source` rather than the system's
+  // generator, for tools and tests that choose what the screen shows; nullptr
+  // goes back to the system's generator. The app itself never calls it.
+  static void drawFrom(RandomSource* source);
 
   // Wires the core to the items of `window` with the screen's theme colours
   // (red, blue, green) and runs its creation and start-up; later calls do nothing.

@@ -13,6 +13,8 @@ Item {
     readonly property real baseValueSize: Math.max(18, Theme.textSize * 1.1)
     readonly property real valueSize: Math.max(baseValueSize, Math.min(height / 21, width / 14, baseValueSize * 2.5))
     readonly property real captionSize: Math.max(12, Theme.textSize * 0.8) * valueSize / baseValueSize
+    // A headline is one short text: on a large card it takes more of the room.
+    readonly property real headlineSize: Math.max(valueSize * 1.75, Math.min(height / 9, width / 16, valueSize * 2.25))
 
     objectName: "Generator"
 
@@ -66,7 +68,7 @@ Item {
             caption: qsTr("Magic item")
             valueName: "magical"
             captionSize: card.captionSize
-            valueSize: card.valueSize * 1.75
+            valueSize: card.headlineSize
             captionColor: card.captionColor
         }
 
@@ -78,7 +80,7 @@ Item {
             caption: qsTr("Place to visit")
             valueName: "place"
             captionSize: card.captionSize
-            valueSize: card.valueSize * 1.75
+            valueSize: card.headlineSize
             captionColor: card.captionColor
         }
     }

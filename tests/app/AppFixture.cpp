@@ -46,11 +46,16 @@ void CheckRenderer(QQuickWindow* window) {
 
 }  // namespace
 
-App::App() {
+App::App(QSize size) {
   Lines().clear();
   PreviousHandler() = qInstallMessageHandler(Capture);
   app::InstallPictureProvider(engine_);
-  screen_ = app::CreateScreen(engine_);
+  QVariantMap properties;
+  if (size.isValid()) {
+    properties = {{QStringLiteral("width"), size.width()},
+                  {QStringLiteral("height"), size.height()}};
+  }
+  screen_ = app::CreateScreen(engine_, properties);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
   if (window_ != nullptr) CheckRenderer(window_);
 }

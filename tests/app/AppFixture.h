@@ -12,7 +12,8 @@ namespace muse::test {
 // records the "muse" debug lines and taps controls where a finger would.
 class App {
  public:
-  App();
+  // The window opens at `size`, or at the size the screen gives itself.
+  explicit App(QSize size = QSize());
   ~App();
 
   QQuickWindow* window() const { return window_; }

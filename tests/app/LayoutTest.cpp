@@ -1,0 +1,193 @@
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QTest>
+
+#include "AppFixture.h"
+#include "bridge/Bridge.h"
+#include "screenshot/WidestDraws.h"
+
+using muse::app::Widest;
+using muse::app::WidestDraws;
+using muse::test::App;
+
+namespace {
+
+const QList<QSize> kSizes{{320, 480}, {320, 568},  {360, 640},  {390, 844},
+                          {800, 360}, {1280, 800}, {800, 1280}, {1920, 1080}};
+const QStringList kTabs{"npcTab", "magicalTab", "placeTab"};
+const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
+const QStringList kControls{"npcTab",   "magicalTab", "placeTab",   "flagButton",
+                            "redTheme", "blueTheme",  "greenTheme", "generateButton"};
+const QStringList kValues{"alignment", "goal", "how", "particularity", "magical", "place"};
+const QStringList kResults{"NPCname",       "alignment", "goal", "how",
+                           "particularity", "magical",   "place"};
+
+// System text at 100 %, 150 % or 200 %, as the run's QT_FONT_DPI sets it.
+int TextScale() { return qRound(100 * QFontInfo(QGuiApplication::font()).pixelSize() / 12.0); }
+
+QRectF SceneBox(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+void CollectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
+  if (!item->isVisible()) return;
+  if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+    texts.append(item);
+  for (QQuickItem* child : item->childItems()) CollectTexts(child, texts);
+}
+
+// The panel an item lies on, if any: it may scroll it out of sight vertically.
+const QQuickItem* PanelOf(const QQuickItem* item) {
+  for (; item != nullptr; item = item->parentItem()) {
+    if (kPanels.contains(item->objectName())) return item;
+  }
+  return nullptr;
+}
+
+// Whole, on its lines and on the screen: not elided, no word wider than its box
+// (a word that does not fit sticks out of it), no line below its box.
+QString TextFault(const QQuickItem* text, const QSizeF window) {
+  const QString what =
+      text->objectName().isEmpty() ? text->property("text").toString() : text->objectName();
+  if (text->property("truncated").toBool()) return what + " is elided";
+  if (text->property("contentWidth").toReal() > text->width() + 0.5)
+    return what + " is wider than its line";
+  if (text->property("contentHeight").toReal() > text->height() + 0.5)
+    return what + " is taller than its box";
+  const QRectF box = SceneBox(text);
+  if (box.left() < -0.5 || box.right() > window.width() + 0.5) return what + " leaves the window";
+  if (PanelOf(text) == nullptr && (box.top() < -0.5 || box.bottom() > window.height() + 0.5))
+    return what + " leaves the window";
+  return {};
+}
+
+}  // namespace
+
+// Every window size from the smallest phone to a desktop, at the run's system
+// text size, in both languages and with the widest entries of every table: all
+// text whole and on screen, the controls apart, the card readable.
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { qInfo("system text at %d %%", TextScale()); }
+
+  void cleanup() { muse::app::Bridge::drawFrom(nullptr); }
+
+  void everythingFits_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<int>("widest");
+    const QSize minimum = [] {
+      App app;
+      return app.window()->minimumSize();
+    }();
+    for (const QSize& size : QList<QSize>{minimum} + kSizes) {
+      for (const bool french : {false, true}) {
+        for (const auto& [name, widest] :
+             {std::pair{"rows", Widest::Rows}, std::pair{"words", Widest::Words}}) {
+          QTest::addRow("%dx%d %s %s", size.width(), size.height(), french ? "fr" : "en", name)
+              << size << french << int(widest);
+        }
+      }
+    }
+  }
+
+  void everythingFits() {
+    QFETCH(QSize, size);
+    QFETCH(bool, french);
+    QFETCH(int, widest);
+    QFont nameFont(QStringLiteral("serif"));
+    nameFont.setBold(true);
+    WidestDraws draws(french, Widest(widest), QGuiApplication::font(), nameFont);
+    muse::app::Bridge::drawFrom(&draws);
+    App app(size);
+    QVERIFY(app.window() != nullptr);
+    QCOMPARE(app.window()->size(), size);
+    if (french) app.tap("flagButton");
+    for (int i = 0; i < kResults.size(); ++i) QCOMPARE(app.text(kResults[i]), draws.results()[i]);
+
+    for (int tab = 0; tab < kTabs.size(); ++tab) {
+      app.tap(kTabs[tab]);
+      QTest::qWait(20);
+      const QString where = kTabs[tab];
+
+      QList<QQuickItem*> texts;
+      CollectTexts(app.window()->contentItem(), texts);
+      for (const QQuickItem* text : texts) {
+        const QString fault = TextFault(text, app.window()->size());
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+      }
+
+      QList<QRectF> boxes;
+      for (const QString& control : kControls) {
+        const QRectF box = SceneBox(app.item(control));
+        QVERIFY2(QRectF(QPointF(), app.window()->size()).contains(box), qPrintable(control));
+        for (int i = 0; i < boxes.size(); ++i) {
+          QVERIFY2(!boxes[i].intersects(box), qPrintable(control + " on " + kControls[i]));
+        }
+        boxes.append(box);
+      }
+
+      const QQuickItem* panel = app.item(kPanels[tab]);
+      const QQuickItem* card = app.item("Generator");
+      const bool scrolls = panel->property("contentHeight").toReal() > panel->height() + 1;
+      if (scrolls) {
+        // Only where even the smallest results need more room than the card has.
+        QCOMPARE(card->property("valueSize").toReal(), card->property("baseValueSize").toReal());
+        bool barShown = false;
+        for (QQuickItem* sibling : panel->parentItem()->childItems()) {
+          barShown |= sibling->inherits("QQuickScrollBar") && sibling->isVisible() &&
+                      SceneBox(sibling).intersects(SceneBox(panel).adjusted(-8, 0, 8, 0)) &&
+                      sibling->property("size").toReal() < 1;
+        }
+        QVERIFY2(barShown, qPrintable(where + " scrolls with no bar in sight"));
+      }
+      if (size == QSize(360, 640) && TextScale() <= 150)
+        QVERIFY2(!scrolls, qPrintable(where + " needs scrolling on a 360x640 phone"));
+      // Read from arm's length: at least 18 px on a phone, half as large again on a
+      // tablet or a desktop.
+      if (size.width() >= 1280 || size.height() >= 1280) {
+        QVERIFY2(card->property("valueSize").toReal() >= 27,
+                 "the results do not grow on a large window");
+      }
+      if (size.width() >= 360) {
+        for (const QString& value : kValues) {
+          const QQuickItem* label = app.item(value);
+          if (!label->isVisible()) continue;
+          const int shown =
+              label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+          QVERIFY2(shown >= 18, qPrintable(value + " at " + QString::number(shown) + " px"));
+        }
+      }
+    }
+  }
+
+  // On the smallest window every character needs scrolling; a new draw brings
+  // the card's top, with the name, back into sight.
+  void newResultScrollsBackToTheTop() {
+    App app;
+    app.window()->resize(app.window()->minimumSize());
+    QTest::qWait(20);
+    QQuickItem* panel = app.item("NPCPanel");
+    const qreal bottom = panel->property("contentHeight").toReal() - panel->height();
+    QVERIFY(bottom > 0);
+    panel->setProperty("contentY", bottom);
+    QTest::qWait(20);
+    app.tap("generateButton");
+    QTest::qWait(20);
+    QCOMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
+    const QRectF name = SceneBox(app.item("NPCname"));
+    QVERIFY(name.top() >= SceneBox(panel).top() - 0.5);
+  }
+};
+
+// QTEST_MAIN would pin fonts to 96 dpi, which is the one thing this test varies.
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  LayoutTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "LayoutTest.moc"
