@@ -4,6 +4,7 @@
 
 #include <QSGRendererInterface>
 #include <QTest>
+#include <cmath>
 
 #include "adapters/ItemSearch.h"
 #include "image/PictureProvider.h"
@@ -98,6 +99,39 @@ QStringList resultLabels() {
     labels.append(QString::fromUtf8(name));
   }
   return labels;
+}
+
+QRectF sceneBox(const QQuickItem* item) {
+  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QList<QQuickItem*> visibleTexts(QQuickItem* root) {
+  QList<QQuickItem*> texts;
+  if (!root->isVisible()) return texts;
+  if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty())
+    texts.append(root);
+  for (QQuickItem* child : root->childItems()) texts += visibleTexts(child);
+  return texts;
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour.
+double Luminance(QRgb pixel) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+         0.0722 * channel(qBlue(pixel));
+}
+
+}  // namespace
+
+double contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace muse::test

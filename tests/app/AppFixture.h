@@ -41,4 +41,11 @@ class App {
 // The seven labels the core writes.
 QStringList resultLabels();
 
+// Where `item` lies in its window.
+QRectF sceneBox(const QQuickItem* item);
+// Every visible text item with a text under `root`, in tree order.
+QList<QQuickItem*> visibleTexts(QQuickItem* root);
+// The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
+double contrast(QRgb a, QRgb b);
+
 }  // namespace muse::test

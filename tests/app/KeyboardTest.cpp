@@ -43,22 +43,6 @@ int OpenPanel(const App& app) {
   return open;
 }
 
-// WCAG's relative luminance of an sRGB colour, and the contrast of two of them.
-double Luminance(QRgb pixel) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
-         0.0722 * channel(qBlue(pixel));
-}
-
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a);
-  const double lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The longest run of pixels, stepping out from `from` along `step` for up to 10 px,
 // that the focused frame shows at 3:1 or more against the unfocused one.
 int MarkedRun(const QImage& focused, const QImage& unfocused, QPoint from, QPoint step) {
@@ -67,7 +51,7 @@ int MarkedRun(const QImage& focused, const QImage& unfocused, QPoint from, QPoin
   for (int i = -2; i < 10; ++i) {
     const QPoint at = from + step * i;
     if (!focused.rect().contains(at)) break;
-    run = Contrast(focused.pixel(at), unfocused.pixel(at)) >= 3 ? run + 1 : 0;
+    run = muse::test::contrast(focused.pixel(at), unfocused.pixel(at)) >= 3 ? run + 1 : 0;
     best = std::max(best, run);
   }
   return best;

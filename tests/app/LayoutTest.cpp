@@ -11,6 +11,7 @@
 using muse::app::Widest;
 using muse::app::WidestDraws;
 using muse::test::App;
+using muse::test::sceneBox;
 
 namespace {
 
@@ -26,17 +27,6 @@ const QStringList kResults{"NPCname",       "alignment", "goal", "how",
 
 // System text at 100 %, 150 % or 200 %, as the run's QT_FONT_DPI sets it.
 int TextScale() { return qRound(100 * QFontInfo(QGuiApplication::font()).pixelSize() / 12.0); }
-
-QRectF SceneBox(const QQuickItem* item) {
-  return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-void CollectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
-  if (!item->isVisible()) return;
-  if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-    texts.append(item);
-  for (QQuickItem* child : item->childItems()) CollectTexts(child, texts);
-}
 
 // The panel an item lies on, if any: it may scroll it out of sight vertically.
 const QQuickItem* PanelOf(const QQuickItem* item) {
@@ -56,7 +46,7 @@ QString TextFault(const QQuickItem* text, const QSizeF window) {
     return what + " is wider than its line";
   if (text->property("contentHeight").toReal() > text->height() + 0.5)
     return what + " is taller than its box";
-  const QRectF box = SceneBox(text);
+  const QRectF box = sceneBox(text);
   if (box.left() < -0.5 || box.right() > window.width() + 0.5) return what + " leaves the window";
   if (PanelOf(text) == nullptr && (box.top() < -0.5 || box.bottom() > window.height() + 0.5))
     return what + " leaves the window";
@@ -114,16 +104,14 @@ class LayoutTest : public QObject {
       QTest::qWait(20);
       const QString where = kTabs[tab];
 
-      QList<QQuickItem*> texts;
-      CollectTexts(app.window()->contentItem(), texts);
-      for (const QQuickItem* text : texts) {
+      for (const QQuickItem* text : muse::test::visibleTexts(app.window()->contentItem())) {
         const QString fault = TextFault(text, app.window()->size());
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
       }
 
       QList<QRectF> boxes;
       for (const QString& control : kControls) {
-        const QRectF box = SceneBox(app.item(control));
+        const QRectF box = sceneBox(app.item(control));
         QVERIFY2(QRectF(QPointF(), app.window()->size()).contains(box), qPrintable(control));
         for (int i = 0; i < boxes.size(); ++i) {
           QVERIFY2(!boxes[i].intersects(box), qPrintable(control + " on " + kControls[i]));
@@ -140,7 +128,7 @@ class LayoutTest : public QObject {
         bool barShown = false;
         for (QQuickItem* sibling : panel->parentItem()->childItems()) {
           barShown |= sibling->inherits("QQuickScrollBar") && sibling->isVisible() &&
-                      SceneBox(sibling).intersects(SceneBox(panel).adjusted(-8, 0, 8, 0)) &&
+                      sceneBox(sibling).intersects(sceneBox(panel).adjusted(-8, 0, 8, 0)) &&
                       sibling->property("size").toReal() < 1;
         }
         QVERIFY2(barShown, qPrintable(where + " scrolls with no bar in sight"));
@@ -179,8 +167,8 @@ class LayoutTest : public QObject {
     app.tap("generateButton");
     QTest::qWait(20);
     QCOMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
-    const QRectF name = SceneBox(app.item("NPCname"));
-    QVERIFY(name.top() >= SceneBox(panel).top() - 0.5);
+    const QRectF name = sceneBox(app.item("NPCname"));
+    QVERIFY(name.top() >= sceneBox(panel).top() - 0.5);
   }
 };
 
