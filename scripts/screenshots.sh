@@ -25,6 +25,7 @@ cmake --build --preset default -j 8
 tool=build/default/app/muse_screenshot
 
 if [ "$mode" = readme ]; then
+  mkdir -p docs
   shot() { QT_QPA_PLATFORM=offscreen "$tool" "$@" >/dev/null; }
   shot --theme blue --size 360x640 docs/portrait-en.png
   shot --theme blue --size 800x360 docs/landscape-en.png
