@@ -9,17 +9,20 @@ TabBar {
     // The core's category as a tab index.
     property int category: 0
     property color accent: Theme.text
+    // The width the bar is given. Its own width follows its implicit width until the
+    // screen sets it, and that width depends on how compact the tabs are.
+    property real room: 0
 
     readonly property real iconSize: 22
     readonly property real tabPadding: 6
-    readonly property real tabWidth: width / count
+    readonly property real tabWidth: room / count
     readonly property real captionRoom: tabWidth - 2 * tabPadding
     readonly property var captions: [npcTab.text, magicalTab.text, placeTab.text]
     // Measured once per language rather than at every change of width.
     readonly property var captionWidths: captions.map(caption => metrics.advanceWidth(caption))
     readonly property var widestWords: captions.map(caption => Math.max(...caption.split(" ").map(word => metrics.advanceWidth(word))))
     // Once the captions no longer fit beside their icons, they go under them.
-    readonly property bool compact: width > 0 && Math.max(...captionWidths) + iconSize + 3 * tabPadding > tabWidth
+    readonly property bool compact: room > 0 && Math.max(...captionWidths) + iconSize + 3 * tabPadding > tabWidth
     // Under their icons the captions wrap between words; a word still too wide
     // makes all three smaller, so that they keep one size. Text does not shrink
     // quite in proportion to its size, hence the spare room.

@@ -12,6 +12,11 @@ ApplicationWindow {
     // generate control.
     readonly property real sideWidth: Math.max(generate.implicitWidth, themes.width)
     readonly property real sideX: width - 1.5 * margin - sideWidth
+    // Where the card and that column start in landscape, and how high they are. Both
+    // orientations' positions come from the window, never from each other's, so that
+    // turning the window cannot make a loop of bindings.
+    readonly property real sideTop: tabs.y + tabs.height + margin
+    readonly property real sideHeight: screen.height - margin - sideTop
 
     width: 800
     height: 360
@@ -57,7 +62,8 @@ ApplicationWindow {
 
             x: window.margin
             y: 4
-            width: (window.portrait ? screen.width : flag.x) - window.margin - x
+            room: (window.portrait ? screen.width : flag.x) - window.margin - x
+            width: room
             category: ["NPC", "magical", "place"].indexOf(Bridge.category)
             accent: card.captionColor
             onNpcChosen: Bridge.showNPCPanel()
@@ -80,7 +86,7 @@ ApplicationWindow {
             id: themes
 
             x: window.portrait ? window.margin : window.sideX + (window.sideWidth - width) / 2
-            y: window.portrait ? tabs.y + tabs.height : card.y
+            y: window.portrait ? tabs.y + tabs.height : window.sideTop
             shown: card.frameTint
             onRedChosen: Bridge.red()
             onBlueChosen: Bridge.blue()
@@ -91,15 +97,15 @@ ApplicationWindow {
             id: card
 
             x: 1.5 * window.margin
-            y: (window.portrait ? themes.y + themes.height : tabs.y + tabs.height) + window.margin
+            y: window.portrait ? themes.y + themes.height + window.margin : window.sideTop
             width: (window.portrait ? screen.width : window.sideX) - 2 * x
-            height: (window.portrait ? generate.y - window.margin : screen.height - window.margin) - y
+            height: window.portrait ? generate.y - window.margin - y : window.sideHeight
         }
 
         GenerateButton {
             id: generate
 
-            readonly property real room: card.height - themes.height - window.margin
+            readonly property real room: window.sideHeight - themes.height - window.margin
 
             fill: card.frameTint
             wide: window.portrait

@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QJSValue>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -63,6 +64,12 @@ class LayoutTest : public QObject {
 
  private slots:
   void initTestCase() { qInfo("system text at %d %%", TextScale()); }
+
+  // A layout that settles only through a loop of bindings warns, and is a fault.
+  void init() {
+    QTest::failOnWarning(
+        QRegularExpression(QStringLiteral("Binding loop|TypeError|ReferenceError")));
+  }
 
   void cleanup() { muse::app::Bridge::drawFrom(nullptr); }
 
@@ -150,6 +157,18 @@ class LayoutTest : public QObject {
           QVERIFY2(shown >= 18, qPrintable(value + " at " + QString::number(shown) + " px"));
         }
       }
+    }
+  }
+
+  // A phone turned back and forth lays the screen out again each time, warning-free.
+  void turningTheWindowLaysItOutAgain() {
+    App app(QSize(360, 640));
+    const QRectF portraitCard = sceneBox(app.item("Generator"));
+    for (int turn = 0; turn < 2; ++turn) {
+      app.window()->resize(640, 360);
+      QTRY_VERIFY(sceneBox(app.item("Generator")).width() > 360);
+      app.window()->resize(360, 640);
+      QTRY_COMPARE(sceneBox(app.item("Generator")), portraitCard);
     }
   }
 
