@@ -82,7 +82,7 @@ void Host::Wire() {
   session.generator = &generator;
   session.clipboard = services_.clipboard;
   for (Field field : kFields) {
-    session.rowAnimators[static_cast<std::size_t>(field)] = AnimatorOf(scene, LabelName(field));
+    session.rowAnimators[static_cast<std::size_t>(field)] = AnimatorOf(scene, RowName(field));
   }
   session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
   session.faults = &faults_;

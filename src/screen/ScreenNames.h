@@ -15,6 +15,15 @@ inline constexpr std::string_view kParticularity = "particularity";
 inline constexpr std::string_view kMagical = "magical";
 inline constexpr std::string_view kPlace = "place";
 
+// The rows of the cards, which a tap redraws and which glow when redrawn.
+inline constexpr std::string_view kNPCnameRow = "NPCnameRow";
+inline constexpr std::string_view kAlignmentRow = "alignmentRow";
+inline constexpr std::string_view kGoalRow = "goalRow";
+inline constexpr std::string_view kHowRow = "howRow";
+inline constexpr std::string_view kParticularityRow = "particularityRow";
+inline constexpr std::string_view kMagicalRow = "magicalRow";
+inline constexpr std::string_view kPlaceRow = "placeRow";
+
 inline constexpr std::string_view kNPCPanel = "NPCPanel";
 inline constexpr std::string_view kMagicalPanel = "MagicalPanel";
 inline constexpr std::string_view kPlacePanel = "PlacePanel";

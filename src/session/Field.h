@@ -18,11 +18,19 @@ enum class Card { Character, Item, Place };
 inline constexpr std::array kFields{Field::Name,          Field::Alignment, Field::Goal, Field::How,
                                     Field::Particularity, Field::Magical,   Field::Place};
 
-// The name of the label that shows `field`, which is also the name of its row on the screen.
+// The name of the label that shows `field`.
 constexpr std::string_view LabelName(Field field) {
   constexpr std::array labels{names::kNPCname,       names::kAlignment, names::kGoal, names::kHow,
                               names::kParticularity, names::kMagical,   names::kPlace};
   return labels[static_cast<std::size_t>(field)];
+}
+
+// The name of the row that shows `field` and redraws it when tapped.
+constexpr std::string_view RowName(Field field) {
+  constexpr std::array rows{names::kNPCnameRow, names::kAlignmentRow,     names::kGoalRow,
+                            names::kHowRow,     names::kParticularityRow, names::kMagicalRow,
+                            names::kPlaceRow};
+  return rows[static_cast<std::size_t>(field)];
 }
 
 // The field whose label is named `name`, if there is one.

@@ -190,7 +190,7 @@ void Session::Glow(Field field) {
   if (row != nullptr) {
     row->Fire(names::kGlowTrigger);
   } else {
-    Report(faults, "the row of " + std::string(LabelName(field)) + " has no animation controller");
+    Report(faults, "row \"" + std::string(RowName(field)) + "\" has no animation controller");
   }
 }
 

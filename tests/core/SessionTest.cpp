@@ -98,7 +98,7 @@ TEST_P(RedrawTest, DrawsTheFieldAloneShowsItAndGlowsItsRow) {
     const int written = Writes(LabelName(field)) - writesBefore[LabelName(field)];
     EXPECT_EQ(written, field == c.field ? 1 : 0) << LabelName(field);
   }
-  EXPECT_EQ(screen.scene.events, Events{std::string(LabelName(c.field)) + ": fire glow"});
+  EXPECT_EQ(screen.scene.events, Events{std::string(RowName(c.field)) + ": fire glow"});
 
   // The redraw is a new entry of its card, whichever card was open.
   Open(CardOf(c.field));

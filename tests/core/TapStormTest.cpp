@@ -215,13 +215,13 @@ class TapStorm {
                                         std::string_view("FlagGlow"),
                                         names::kRotator,
                                         names::kCopyConfirmation,
-                                        names::kNPCname,
-                                        names::kAlignment,
-                                        names::kGoal,
-                                        names::kHow,
-                                        names::kParticularity,
-                                        names::kMagical,
-                                        names::kPlace};
+                                        names::kNPCnameRow,
+                                        names::kAlignmentRow,
+                                        names::kGoalRow,
+                                        names::kHowRow,
+                                        names::kParticularityRow,
+                                        names::kMagicalRow,
+                                        names::kPlaceRow};
 
   std::string IndexProblem() const {
     const Generator& g = host_.generator;
@@ -388,8 +388,8 @@ class TapStorm {
     }
     for (Field field : kFields) {
       const bool redrawn = tap == Tap::Row && field == row;
-      if (screen_.Object(LabelName(field)).animator->fired != (redrawn ? glow : none)) {
-        return "the row of " + std::string(LabelName(field)) + " glowed wrongly";
+      if (screen_.Object(RowName(field)).animator->fired != (redrawn ? glow : none)) {
+        return std::string(RowName(field)) + " glowed wrongly";
       }
     }
     const std::vector<std::string> copied{std::string(names::kCopiedTrigger)};

@@ -19,15 +19,21 @@ struct LaidOutObject {
 
 // Every object the core looks for, as the app lays it out. Header-only, so that the benches,
 // built without the tests, lay out the same screen.
-// Each result label is also its row, which glows when redrawn.
-inline constexpr std::array<LaidOutObject, 19> kStandardLayout{{
-    {names::kNPCname, {}, true, false, true},
-    {names::kAlignment, {}, true, false, true},
-    {names::kGoal, {}, true, false, true},
-    {names::kHow, {}, true, false, true},
-    {names::kParticularity, {}, true, false, true},
-    {names::kMagical, {}, true, false, true},
-    {names::kPlace, {}, true, false, true},
+inline constexpr std::array<LaidOutObject, 26> kStandardLayout{{
+    {names::kNPCname, {}, true},
+    {names::kAlignment, {}, true},
+    {names::kGoal, {}, true},
+    {names::kHow, {}, true},
+    {names::kParticularity, {}, true},
+    {names::kMagical, {}, true},
+    {names::kPlace, {}, true},
+    {names::kNPCnameRow, {}, false, false, true},
+    {names::kAlignmentRow, {}, false, false, true},
+    {names::kGoalRow, {}, false, false, true},
+    {names::kHowRow, {}, false, false, true},
+    {names::kParticularityRow, {}, false, false, true},
+    {names::kMagicalRow, {}, false, false, true},
+    {names::kPlaceRow, {}, false, false, true},
     {names::kNPCPanel, {}},
     {names::kMagicalPanel, {}},
     {names::kPlacePanel, {}},

@@ -8,7 +8,7 @@
 namespace muse::testing {
 
 // A screen with every object the core looks for, as the app lays it out:
-// seven labels that are also rows, three panels, two flags, the rotator, the copy
+// seven labels and their rows, three panels, two flags, the rotator, the copy
 // confirmation, the generator's holder, two glow images and two themed images.
 struct StandardScreen {
   StandardScreen();
