@@ -6,6 +6,7 @@
 #include "adapters/QmlScene.h"
 #include "ads/StandInAdvertising.h"
 #include "host/Host.h"
+#include "session/Field.h"
 
 namespace muse::app {
 namespace {
@@ -43,37 +44,43 @@ void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
   scene_ = std::make_unique<QmlScene>(window->contentItem());
   advertising_ = std::make_unique<StandInAdvertising>(scene_->FindItem("BannerSlot"));
   RandomSource* random = ChosenSource() != nullptr ? ChosenSource() : &random_;
-  HostServices services{scene_.get(), random, &log_, &localisation_, advertising_.get()};
+  HostServices services{scene_.get(),       random,     &log_, &localisation_,
+                        advertising_.get(), &clipboard_};
   host_ = std::make_unique<Host>(services, ThemePalette{ToColors(mainColors), ToColors(glowColors)},
                                  AdSettings{kAdApplicationId, kAdBannerUnitId});
   host_->Run();
   emit categoryChanged();
+  emit historyChanged();
 }
 
 QString Bridge::category() const {
   return host_ ? QString::fromStdString(host_->navigation.category) : QString();
 }
 
-void Bridge::showNPCPanel() {
+template <class Operation>
+void Bridge::Step(Operation operation) {
   if (!host_) return;
-  host_->navigation.ShowNPCPanel();
+  operation(*host_);
+  emit historyChanged();
+}
+
+void Bridge::showNPCPanel() {
+  Step([](Host& host) { host.navigation.ShowNPCPanel(); });
   emit categoryChanged();
 }
 
 void Bridge::showMagicalPanel() {
-  if (!host_) return;
-  host_->navigation.ShowMagicalPanel();
+  Step([](Host& host) { host.navigation.ShowMagicalPanel(); });
   emit categoryChanged();
 }
 
 void Bridge::showPlacePanel() {
-  if (!host_) return;
-  host_->navigation.ShowPlacePanel();
+  Step([](Host& host) { host.navigation.ShowPlacePanel(); });
   emit categoryChanged();
 }
 
 void Bridge::generate() {
-  if (host_) host_->generator.Generate();
+  Step([](Host& host) { host.session.Generate(); });
 }
 
 void Bridge::switchLanguage() {
@@ -91,5 +98,30 @@ void Bridge::blue() {
 void Bridge::green() {
   if (host_) host_->themes.Green();
 }
+
+void Bridge::redraw(const QString& label) {
+  const std::optional<Field> field = FieldOfLabel(label.toStdString());
+  if (!field) {
+    qWarning("no result row shows a label named \"%s\"", qPrintable(label));
+    return;
+  }
+  Step([field](Host& host) { host.session.Redraw(*field); });
+}
+
+void Bridge::back() {
+  Step([](Host& host) { host.session.Back(); });
+}
+
+void Bridge::forward() {
+  Step([](Host& host) { host.session.Forward(); });
+}
+
+void Bridge::copy() {
+  if (host_) host_->session.Copy();
+}
+
+bool Bridge::canGoBack() const { return host_ && host_->session.CanGoBack(); }
+
+bool Bridge::canGoForward() const { return host_ && host_->session.CanGoForward(); }
 
 }  // namespace muse::app

@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <memory>
 
+#include "platform/QtClipboard.h"
 #include "platform/QtDebugLog.h"
 #include "platform/QtRandomSource.h"
 #include "platform/TranslatorLocalisation.h"
@@ -28,6 +29,9 @@ class Bridge : public QObject {
   QML_SINGLETON
   // The core's current category ("NPC", "magical" or "place"), for the tabs to follow.
   Q_PROPERTY(QString category READ category NOTIFY categoryChanged)
+  // Whether the open card has a result before, or after, the one it shows.
+  Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY historyChanged)
+  Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY historyChanged)
 
  public:
   explicit Bridge(QQmlEngine* engine);
@@ -53,14 +57,28 @@ class Bridge : public QObject {
   Q_INVOKABLE void red();
   Q_INVOKABLE void blue();
   Q_INVOKABLE void green();
+  // Redraws the field shown by the label named `label`, such as "goal".
+  Q_INVOKABLE void redraw(const QString& label);
+  Q_INVOKABLE void back();
+  Q_INVOKABLE void forward();
+  Q_INVOKABLE void copy();
 
+  bool canGoBack() const;
+  bool canGoForward() const;
   QString category() const;
 
  signals:
+  void historyChanged();
   void categoryChanged();
 
  private:
+  // Runs `operation` on the host, if it has started, and tells the screen where the open card's
+  // history now stands.
+  template <class Operation>
+  void Step(Operation operation);
+
   QtDebugLog log_;
+  QtClipboard clipboard_;
   QtRandomSource random_;
   TranslatorLocalisation localisation_;
   std::unique_ptr<QmlScene> scene_;

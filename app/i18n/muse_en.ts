@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>CardControls</name>
+    <message>
+        <location filename="../qml/CardControls.qml" line="60"/>
+        <source>Previous result</source>
+        <translation>Previous result</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="68"/>
+        <source>Next result</source>
+        <translation>Next result</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="76"/>
+        <source>Copy the result</source>
+        <translation>Copy the result</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="110"/>
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
+</context>
+<context>
     <name>CategoryTabs</name>
     <message>
         <location filename="../qml/CategoryTabs.qml" line="103"/>
@@ -89,6 +112,44 @@
         <location filename="../qml/NpcPanel.qml" line="97"/>
         <source>Particularity</source>
         <translation>Particularity</translation>
+    </message>
+</context>
+<context>
+    <name>RedrawTap</name>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="15"/>
+        <source>Redraw the name</source>
+        <translation>Redraw the name</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="16"/>
+        <source>Redraw the alignment</source>
+        <translation>Redraw the alignment</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="17"/>
+        <source>Redraw the goal</source>
+        <translation>Redraw the goal</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="18"/>
+        <source>Redraw the means</source>
+        <translation>Redraw the means</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="19"/>
+        <source>Redraw the particularity</source>
+        <translation>Redraw the particularity</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="20"/>
+        <source>Redraw the magic item</source>
+        <translation>Redraw the magic item</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="21"/>
+        <source>Redraw the place</source>
+        <translation>Redraw the place</translation>
     </message>
 </context>
 <context>

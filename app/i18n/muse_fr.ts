@@ -20,6 +20,29 @@
     </message>
 </context>
 <context>
+    <name>CardControls</name>
+    <message>
+        <location filename="../qml/CardControls.qml" line="60"/>
+        <source>Previous result</source>
+        <translation>Résultat précédent</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="68"/>
+        <source>Next result</source>
+        <translation>Résultat suivant</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="76"/>
+        <source>Copy the result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="110"/>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+</context>
+<context>
     <name>CategoryTabs</name>
     <message>
         <location filename="../qml/CategoryTabs.qml" line="103"/>
@@ -89,6 +112,44 @@
         <location filename="../qml/NpcPanel.qml" line="97"/>
         <source>Particularity</source>
         <translation>Particularité</translation>
+    </message>
+</context>
+<context>
+    <name>RedrawTap</name>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="15"/>
+        <source>Redraw the name</source>
+        <translation>Tirer un autre nom</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="16"/>
+        <source>Redraw the alignment</source>
+        <translation>Tirer un autre alignement</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="17"/>
+        <source>Redraw the goal</source>
+        <translation>Tirer un autre objectif</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="18"/>
+        <source>Redraw the means</source>
+        <translation>Tirer un autre moyen</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="19"/>
+        <source>Redraw the particularity</source>
+        <translation>Tirer une autre particularité</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="20"/>
+        <source>Redraw the magic item</source>
+        <translation>Tirer un autre objet magique</translation>
+    </message>
+    <message>
+        <location filename="../qml/RedrawTap.qml" line="21"/>
+        <source>Redraw the place</source>
+        <translation>Tirer un autre lieu</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,14 @@ Flickable {
             fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
             minimumPixelSize: 8
             Accessible.name: panel.caption + ": " + text
+
+            // Caption and value, from inside the value.
+            RedrawTap {
+                field: panel.valueName
+                y: -valueLabel.y
+                width: column.width
+                height: column.height
+            }
         }
     }
 

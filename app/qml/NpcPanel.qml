@@ -60,6 +60,12 @@ Flickable {
             font.pixelSize: width > 0 ? Math.max(8, Math.min(panel.nameSize, Math.floor(0.97 * panel.nameSize * width / Math.max(1, panel.nameWidth)))) : panel.nameSize
             font.bold: true
             Accessible.name: qsTr("Name") + ": " + text
+
+            RedrawTap {
+                field: parent.objectName
+                width: parent.width
+                height: parent.height
+            }
         }
 
         ResultRow {

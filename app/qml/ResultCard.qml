@@ -43,6 +43,11 @@ Item {
         tint: Theme.startMain
     }
 
+    CardSwipe {
+        onBack: Bridge.back()
+        onForward: Bridge.forward()
+    }
+
     Item {
         id: content
 
@@ -85,8 +90,7 @@ Item {
         }
     }
 
-    // The card's own controls go on this row, under the result.
-    Row {
+    CardControls {
         id: controls
 
         anchors.bottom: parent.bottom

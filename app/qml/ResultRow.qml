@@ -17,6 +17,14 @@ Item {
 
     implicitHeight: stacked ? captionLabel.height + valueLabel.contentHeight : Math.max(captionLabel.y + captionLabel.height, valueLabel.contentHeight)
 
+    // Under the texts, and a little taller than the row so that a finger finds it.
+    RedrawTap {
+        field: row.valueName
+        anchors.fill: parent
+        anchors.topMargin: -3
+        anchors.bottomMargin: -3
+    }
+
     Text {
         id: captionLabel
 

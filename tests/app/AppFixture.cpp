@@ -134,4 +134,30 @@ double contrast(QRgb a, QRgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QStringList cardLabels(const QString& panel) {
+  if (panel == "NPCPanel") return {"NPCname", "alignment", "goal", "how", "particularity"};
+  if (panel == "MagicalPanel") return {"magical"};
+  return {"place"};
+}
+
+QString copiedText(const App& app, const QString& panel, bool french) {
+  const QString colon = french ? QStringLiteral("\u00a0: ") : QStringLiteral(": ");
+  const QMap<QString, QStringList> captions{{"alignment", {"Alignment", "Alignement"}},
+                                            {"goal", {"Goal", "Objectif"}},
+                                            {"how", {"How", "Moyen"}},
+                                            {"particularity", {"Particularity", "Particularité"}},
+                                            {"magical", {"Magic item", "Objet magique"}},
+                                            {"place", {"Place to visit", "Lieu à visiter"}}};
+  QStringList lines;
+  for (const QString& label : cardLabels(panel)) {
+    const QString shown = app.text(label);
+    if (label == "NPCname") {
+      if (!shown.isEmpty()) lines.append(shown);
+    } else {
+      lines.append(captions[label][french ? 1 : 0] + colon + shown);
+    }
+  }
+  return lines.join('\n');
+}
+
 }  // namespace muse::test

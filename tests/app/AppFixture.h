@@ -48,4 +48,11 @@ QList<QQuickItem*> visibleTexts(QQuickItem* root);
 // The contrast ratio of two colours as the web's accessibility guidelines define it, 1 to 21.
 double contrast(QRgb a, QRgb b);
 
+// The labels of the card of `panel`: "NPCPanel", "MagicalPanel" or "PlacePanel".
+QStringList cardLabels(const QString& panel);
+
+// The text a copy of the card of `panel` must hold, from what its labels show: one line per
+// field with its caption in English or French, the name alone.
+QString copiedText(const App& app, const QString& panel, bool french);
+
 }  // namespace muse::test

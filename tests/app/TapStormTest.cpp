@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QTest>
 #include <array>
@@ -16,15 +18,23 @@ int StormTaps() {
   return given ? taps : 2000;
 }
 
-constexpr std::array kControls{"npcTab",     "magicalTab", "placeTab",  "generateButton",
-                               "flagButton", "redTheme",   "blueTheme", "greenTheme"};
+// "row" taps one of the open card's rows.
+constexpr std::array kControls{"npcTab",     "magicalTab", "placeTab",      "generateButton",
+                               "flagButton", "redTheme",   "blueTheme",     "greenTheme",
+                               "row",        "backButton", "forwardButton", "copyButton"};
 
-// Which labels each panel's generate renews.
-QStringList LabelsOf(const QString& panel) {
-  if (panel == "NPCPanel") return {"NPCname", "alignment", "goal", "how", "particularity"};
-  if (panel == "MagicalPanel") return {"magical"};
-  return {"place"};
-}
+using muse::test::cardLabels;
+
+// Each label's possible texts, for one result of a card.
+using Result = QMap<QString, QStringList>;
+
+// A card's last results, as the screen must walk them.
+struct History {
+  QList<Result> results;
+  qsizetype shown = 0;
+};
+
+constexpr qsizetype kHistoryLength = 50;
 
 quint32 StormSeed() {
   bool given = false;
@@ -39,7 +49,32 @@ struct Expected {
   QString themeControl;
   // Every text each label may show; a French text shared by two goals leaves two English ones.
   QMap<QString, QStringList> texts;
+  // By panel.
+  QMap<QString, History> histories;
 };
+
+// The texts of the card of `panel` as they are shown.
+Result Shown(const App& app, const QString& panel) {
+  Result shown;
+  for (const QString& label : cardLabels(panel)) shown[label] = {app.text(label)};
+  return shown;
+}
+
+bool Shows(const Result& result, const Result& shown) {
+  for (auto it = shown.begin(); it != shown.end(); ++it) {
+    if (!result[it.key()].contains(it.value().constFirst())) return false;
+  }
+  return true;
+}
+
+// A new result that differs from the one shown becomes the newest entry; what was ahead goes.
+void Record(History& history, const Result& shown) {
+  if (Shows(history.results[history.shown], shown)) return;
+  history.results.resize(history.shown + 1);
+  if (history.results.size() == kHistoryLength) history.results.removeFirst();
+  history.results.append(shown);
+  history.shown = history.results.size() - 1;
+}
 
 }  // namespace
 
@@ -58,11 +93,20 @@ class TapStormTest : public QObject {
     Expected expected;
     for (const QString& label : muse::test::resultLabels())
       expected.texts[label] = {app.text(label)};
+    for (const QString panel : {"NPCPanel", "MagicalPanel", "PlacePanel"})
+      expected.histories[panel].results = {Shown(app, panel)};
     const int taps = StormTaps();
     for (int step = 0; step < taps; ++step) {
-      const QString control = kControls[draws.bounded(static_cast<int>(kControls.size()))];
+      QString control = kControls[draws.bounded(static_cast<int>(kControls.size()))];
+      if (control == "row") {
+        const QStringList rows = cardLabels(expected.panel);
+        control = rows[draws.bounded(static_cast<int>(rows.size()))] + "Row";
+      }
       Advance(expected, control, tables);
+      QGuiApplication::clipboard()->clear();
       app.tap(control);
+      if (control == "generateButton" || control.endsWith("Row"))
+        Record(expected.histories[expected.panel], Shown(app, expected.panel));
       const QString problem = Problem(app, tables, expected, control);
       QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1, step %2 (%3): %4")
                                                  .arg(seed)
@@ -82,13 +126,29 @@ class TapStormTest : public QObject {
     if (control == "magicalTab") expected.panel = "MagicalPanel";
     if (control == "placeTab") expected.panel = "PlacePanel";
     if (control.endsWith("Theme")) expected.themeControl = control;
+    if (control == "backButton" || control == "forwardButton") {
+      History& history = expected.histories[expected.panel];
+      const qsizetype step = control == "backButton" ? -1 : 1;
+      history.shown = qBound<qsizetype>(0, history.shown + step, history.results.size() - 1);
+      const Result& result = history.results[history.shown];
+      for (auto it = result.begin(); it != result.end(); ++it)
+        expected.texts[it.key()] = it.value();
+    }
     if (control != "flagButton") return;
-    for (auto it = expected.texts.begin(); it != expected.texts.end(); ++it) {
-      if (it.key() == "NPCname") continue;
-      QStringList translated;
-      for (const QString& text : it.value())
-        translated += tables.translations(it.key(), text, expected.french);
-      it.value() = translated;
+    const auto translate = [&](QMap<QString, QStringList>& texts) {
+      for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (it.key() == "NPCname") continue;
+        QStringList translated;
+        for (const QString& text : it.value())
+          translated += tables.translations(it.key(), text, expected.french);
+        // Kept results go through many flags: two goals sharing a French text would double.
+        translated.removeDuplicates();
+        it.value() = translated;
+      }
+    };
+    translate(expected.texts);
+    for (History& history : expected.histories) {
+      for (Result& result : history.results) translate(result);
     }
     expected.french = !expected.french;
   }
@@ -102,8 +162,9 @@ class TapStormTest : public QObject {
     if (app.visible("french_flag") != expected.french ||
         app.visible("english_flag") == expected.french)
       return QStringLiteral("the flag shown is not the one of the language");
-    const QStringList renewed =
-        control == "generateButton" ? LabelsOf(expected.panel) : QStringList();
+    QStringList renewed;
+    if (control == "generateButton") renewed = cardLabels(expected.panel);
+    if (control.endsWith("Row")) renewed = {control.chopped(3)};
     for (const QString& label : muse::test::resultLabels()) {
       const QString shown = app.text(label);
       const bool isEntry = label == "NPCname"
@@ -111,11 +172,22 @@ class TapStormTest : public QObject {
                                : !tables.translations(label, shown, expected.french).isEmpty();
       if (!isEntry)
         return QStringLiteral("%1 shows \"%2\", no entry of its table").arg(label, shown);
-      // Only generate draws, and only for the open panel: everything else keeps the selection.
+      // Only generate and a row draw, and only for the open panel: everything else keeps the
+      // selection or, walking, shows the result the history is at.
       if (!renewed.contains(label) && !expected.texts[label].contains(shown))
         return QStringLiteral("%1 shows \"%2\", not \"%3\"")
             .arg(label, shown, expected.texts[label].join("\" or \""));
     }
+    const History& history = expected.histories[expected.panel];
+    if (app.item("backButton")->isEnabled() != (history.shown > 0))
+      return QStringLiteral("back is %1").arg(history.shown > 0 ? "disabled" : "enabled");
+    const bool ahead = history.shown + 1 < history.results.size();
+    if (app.item("forwardButton")->isEnabled() != ahead)
+      return QStringLiteral("forward is %1").arg(ahead ? "disabled" : "enabled");
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString copy =
+        control == "copyButton" ? muse::test::copiedText(app, expected.panel, expected.french) : "";
+    if (copied != copy) return QStringLiteral("copied \"%1\", not \"%2\"").arg(copied, copy);
     if (expected.themeControl.isEmpty()) return {};
     const QColor theme = app.item(expected.themeControl)->property("swatchColor").value<QColor>();
     for (const QQuickItem* image : app.tagged("themed")) {

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Muse
+
+// Back, forward and copy for the open card, with the confirmation a copy shows.
+// Back and forward are disabled where the card's history ends.
+Item {
+    id: controls
+
+    component CardButton: AbstractButton {
+        id: button
+
+        property string iconName
+
+        implicitWidth: Theme.touchTarget
+        implicitHeight: Theme.touchTarget
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        opacity: enabled ? 1 : 0.35
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: button.clicked()
+        ToolTip.text: text
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+
+        contentItem: Item {
+            Rectangle {
+                anchors.centerIn: parent
+                width: 38
+                height: 38
+                radius: 19
+                color: Qt.rgba(1, 1, 1, button.down ? 0.24 : button.hovered ? 0.14 : 0.07)
+                border.color: Qt.rgba(1, 1, 1, 0.4)
+            }
+
+            Image {
+                anchors.centerIn: parent
+                width: 22
+                height: 22
+                source: "image://muse/" + button.iconName
+                sourceSize: Qt.size(72, 72)
+            }
+        }
+    }
+
+    implicitWidth: buttons.implicitWidth
+    implicitHeight: buttons.implicitHeight
+
+    Row {
+        id: buttons
+
+        spacing: 4
+
+        CardButton {
+            objectName: "backButton"
+            iconName: "back"
+            text: qsTr("Previous result")
+            enabled: Bridge.canGoBack
+            onClicked: Bridge.back()
+        }
+
+        CardButton {
+            objectName: "forwardButton"
+            iconName: "forward"
+            text: qsTr("Next result")
+            enabled: Bridge.canGoForward
+            onClicked: Bridge.forward()
+        }
+
+        CardButton {
+            objectName: "copyButton"
+            iconName: "copy"
+            text: qsTr("Copy the result")
+            onClicked: Bridge.copy()
+        }
+    }
+
+    // Shown for a moment once the core has put the card's text on the clipboard.
+    Rectangle {
+        id: confirmation
+
+        function fire(trigger: string) {
+            if (trigger === "copied")
+                note.restart();
+        }
+
+        objectName: "CopyConfirmation"
+        anchors.horizontalCenter: buttons.horizontalCenter
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 4
+        width: copied.implicitWidth + 24
+        height: copied.implicitHeight + 10
+        radius: height / 2
+        color: Theme.bannerBackground
+        border.color: Material.accent
+        opacity: 0
+        visible: opacity > 0
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: copied.text
+
+        Text {
+            id: copied
+
+            anchors.centerIn: parent
+            text: qsTr("Copied")
+            color: Theme.text
+            font.pixelSize: Theme.textSize * 0.9
+            font.bold: true
+        }
+
+        SequentialAnimation {
+            id: note
+
+            NumberAnimation {
+                target: confirmation
+                property: "opacity"
+                to: 1
+                duration: 120
+            }
+
+            PauseAnimation {
+                duration: 1200
+            }
+
+            NumberAnimation {
+                target: confirmation
+                property: "opacity"
+                to: 0
+                duration: 300
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Muse
+
+// Makes a result row a button that redraws its field alone. It lies under the row's
+// texts, and the core fires "glow" on it once the field is redrawn.
+AbstractButton {
+    id: tap
+
+    // The name of the label the row shows, such as "goal".
+    property string field
+    property real flare: 0
+    readonly property var actions: ({
+            "NPCname": qsTr("Redraw the name"),
+            "alignment": qsTr("Redraw the alignment"),
+            "goal": qsTr("Redraw the goal"),
+            "how": qsTr("Redraw the means"),
+            "particularity": qsTr("Redraw the particularity"),
+            "magical": qsTr("Redraw the magic item"),
+            "place": qsTr("Redraw the place")
+        })
+    readonly property bool playing: glow.running
+
+    function fire(trigger: string) {
+        if (trigger === "glow")
+            glow.restart();
+    }
+
+    objectName: field + "Row"
+    z: -1
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.role: Accessible.Button
+    Accessible.name: actions[field] ?? ""
+    Accessible.onPressAction: tap.clicked()
+    onClicked: Bridge.redraw(field)
+
+    background: Rectangle {
+        radius: 8
+        color: Qt.rgba(1, 1, 1, tap.down ? 0.16 : tap.hovered ? 0.07 : 0)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Material.accent
+            opacity: tap.flare
+        }
+    }
+
+    SequentialAnimation {
+        id: glow
+
+        NumberAnimation {
+            target: tap
+            property: "flare"
+            to: 0.35
+            duration: 120
+            easing.type: Easing.OutQuad
+        }
+
+        NumberAnimation {
+            target: tap
+            property: "flare"
+            to: 0
+            duration: 700
+            easing.type: Easing.InOutQuad
+        }
+    }
+}

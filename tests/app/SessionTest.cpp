@@ -1,0 +1,222 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPointingDevice>
+#include <QTest>
+
+#include "AppFixture.h"
+
+using muse::test::App;
+
+namespace {
+
+const QStringList kCharacter = muse::test::cardLabels("NPCPanel");
+
+QStringList Texts(const App& app, const QStringList& labels = muse::test::resultLabels()) {
+  QStringList texts;
+  for (const QString& label : labels) texts.append(app.text(label));
+  return texts;
+}
+
+bool Enabled(const App& app, const QString& name) {
+  const QQuickItem* item = app.item(name);
+  return item != nullptr && item->isEnabled();
+}
+
+QString AccessibleName(const App& app, const QString& name) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(app.item(name));
+  return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader's press, or TalkBack's double tap, sends to the control.
+void PressForScreenReader(const App& app, const QString& name) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(app.item(name));
+  QVERIFY2(accessible != nullptr && accessible->actionInterface() != nullptr, qPrintable(name));
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Taps generate until the open card shows something new, since a draw may repeat.
+void GenerateSomethingNew(App& app, const QStringList& card) {
+  const QStringList before = Texts(app, card);
+  for (int tap = 0; tap < 30 && Texts(app, card) == before; ++tap) app.tap("generateButton");
+  QVERIFY2(Texts(app, card) != before, "thirty taps never drew anything new");
+}
+
+}  // namespace
+
+// Redrawing one row, walking a card's results and copying the card.
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tapOnARowRedrawsItsFieldAlone_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("label");
+    for (const QString& label : kCharacter)
+      QTest::addRow("%s", qPrintable(label)) << "npcTab" << label;
+    QTest::addRow("magical") << "magicalTab"
+                             << "magical";
+    QTest::addRow("place") << "placeTab"
+                           << "place";
+  }
+
+  // The row glows at every tap, drawn anew or not; the other rows and cards hold still.
+  void tapOnARowRedrawsItsFieldAlone() {
+    QFETCH(QString, tab);
+    QFETCH(QString, label);
+    App app;
+    app.tap(tab);
+    const QStringList before = Texts(app);
+    const int field = muse::test::resultLabels().indexOf(label);
+    QQuickItem* row = app.item(label + "Row");
+    QVERIFY(row != nullptr);
+    QVERIFY(!Enabled(app, "backButton"));
+    bool changed = false;
+    for (int tap = 0; tap < 30 && !changed; ++tap) {
+      app.tap(label + "Row");
+      QVERIFY(row->property("playing").toBool());
+      QStringList after = Texts(app);
+      changed = after[field] != before[field];
+      after[field] = before[field];
+      QCOMPARE(after, before);
+    }
+    QVERIFY2(changed, "thirty taps never drew anything new");
+    QVERIFY(Enabled(app, "backButton"));
+    app.tap("backButton");
+    QCOMPARE(Texts(app), before);
+  }
+
+  void backAndForwardWalkTheOpenCardAndStopAtItsEnds() {
+    App app;
+    const QStringList first = Texts(app, kCharacter);
+    GenerateSomethingNew(app, kCharacter);
+    const QStringList second = Texts(app, kCharacter);
+    GenerateSomethingNew(app, kCharacter);
+    const QStringList third = Texts(app, kCharacter);
+    QVERIFY(Enabled(app, "backButton"));
+    QVERIFY(!Enabled(app, "forwardButton"));
+
+    app.tap("backButton");
+    QCOMPARE(Texts(app, kCharacter), second);
+    app.tap("backButton");
+    QCOMPARE(Texts(app, kCharacter), first);
+    QVERIFY(!Enabled(app, "backButton"));
+    QVERIFY(Enabled(app, "forwardButton"));
+    app.tap("backButton");
+    QCOMPARE(Texts(app, kCharacter), first);
+
+    // The place has had one result only; the character keeps its place in its history.
+    app.tap("placeTab");
+    QVERIFY(!Enabled(app, "backButton"));
+    QVERIFY(!Enabled(app, "forwardButton"));
+    app.tap("npcTab");
+    QVERIFY(Enabled(app, "forwardButton"));
+
+    // By keyboard, as by tap.
+    app.item("forwardButton")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window(), Qt::Key_Space);
+    QCOMPARE(Texts(app, kCharacter), second);
+    app.tap("forwardButton");
+    QCOMPARE(Texts(app, kCharacter), third);
+    QVERIFY(!Enabled(app, "forwardButton"));
+
+    // A new result after going back drops what was ahead.
+    app.tap("backButton");
+    GenerateSomethingNew(app, kCharacter);
+    QVERIFY(!Enabled(app, "forwardButton"));
+    app.tap("backButton");
+    QCOMPARE(Texts(app, kCharacter), second);
+  }
+
+  // A swipe to the right goes back, to the left forward.
+  void swipeAcrossTheCardWalksIt() {
+    App app;
+    const QStringList first = Texts(app, kCharacter);
+    GenerateSomethingNew(app, kCharacter);
+    const QStringList second = Texts(app, kCharacter);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const QQuickItem* card = app.item("Generator");
+    const auto swipe = [&](qreal across) {
+      const QPoint from =
+          card->mapToScene(QPointF(card->width() / 2 - across / 2, card->height() / 2)).toPoint();
+      QTest::touchEvent(app.window(), finger).press(0, from);
+      for (int step = 1; step <= 10; ++step) {
+        QTest::touchEvent(app.window(), finger)
+            .move(0, from + QPoint(qRound(across * step / 10), 0));
+      }
+      QTest::touchEvent(app.window(), finger).release(0, from + QPoint(qRound(across), 0));
+    };
+    swipe(160);
+    QCOMPARE(Texts(app, kCharacter), first);
+    swipe(-160);
+    QCOMPARE(Texts(app, kCharacter), second);
+  }
+
+  void copyPutsTheOpenCardOnTheClipboard_data() {
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("confirmation");
+    QTest::addRow("character") << "npcTab"
+                               << "NPCPanel" << false << "Copied";
+    QTest::addRow("character in French") << "npcTab"
+                                         << "NPCPanel" << true << "Copié";
+    QTest::addRow("magic item") << "magicalTab"
+                                << "MagicalPanel" << false << "Copied";
+    QTest::addRow("place in French") << "placeTab"
+                                     << "PlacePanel" << true << "Copié";
+  }
+
+  // What is pasted is what the card shows, with the captions in the language of the screen.
+  void copyPutsTheOpenCardOnTheClipboard() {
+    QFETCH(QString, tab);
+    QFETCH(QString, panel);
+    QFETCH(bool, french);
+    QFETCH(QString, confirmation);
+    App app;
+    QGuiApplication::clipboard()->clear();
+    if (french) app.tap("flagButton");
+    app.tap(tab);
+    QQuickItem* note = app.item("CopyConfirmation");
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->isVisible());
+
+    app.tap("copyButton");
+    QCOMPARE(QGuiApplication::clipboard()->text(), muse::test::copiedText(app, panel, french));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        app.text(muse::test::cardLabels(panel).last())));
+    QTRY_VERIFY(note->isVisible());
+    QCOMPARE(AccessibleName(app, "CopyConfirmation"), confirmation);
+    QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
+  }
+
+  void rowsAndControlsHaveScreenReaderNamesAndPressActionsInBothLanguages() {
+    App app;
+    const QStringList controls{"NPCnameRow",       "alignmentRow", "goalRow",  "howRow",
+                               "particularityRow", "magicalRow",   "placeRow", "backButton",
+                               "forwardButton",    "copyButton"};
+    QStringList english;
+    for (const QString& control : controls) english.append(AccessibleName(app, control));
+    QCOMPARE(english[2], "Redraw the goal");
+    QCOMPARE(english[7], "Previous result");
+    app.tap("flagButton");
+    for (int i = 0; i < controls.size(); ++i) {
+      const QString french = AccessibleName(app, controls[i]);
+      QVERIFY2(!english[i].isEmpty() && !french.isEmpty() && french != english[i],
+               qPrintable(controls[i] + ": " + english[i] + " / " + french));
+    }
+    QCOMPARE(AccessibleName(app, "goalRow"), "Tirer un autre objectif");
+
+    const QString goal = app.text("goal");
+    for (int press = 0; press < 30 && app.text("goal") == goal; ++press)
+      PressForScreenReader(app, "goalRow");
+    QVERIFY(app.text("goal") != goal);
+    PressForScreenReader(app, "backButton");
+    QCOMPARE(app.text("goal"), goal);
+    PressForScreenReader(app, "copyButton");
+    QVERIFY(QGuiApplication::clipboard()->text().contains(goal));
+  }
+};
+
+QTEST_MAIN(SessionTest)
+#include "SessionTest.moc"
