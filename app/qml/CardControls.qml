@@ -96,7 +96,7 @@ Item {
         color: Theme.bannerBackground
         border.color: Material.accent
         opacity: 0
-        visible: opacity > 0
+        visible: note.running
         Accessible.role: Accessible.AlertMessage
         Accessible.name: copied.text
 

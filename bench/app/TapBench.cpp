@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +34,14 @@ using muse::app::FindItemByName;
 using muse::bench::MonotonicNs;
 
 // A kind of tap: the tab to open first, the controls tapped in turn, and what the
-// frame must show, read right after the tap.
+// frame must show, read right after the tap. With `each` named, every control is
+// tapped as often as the kind asks and timed under its own name.
 struct TapKind {
   const char* name;
   const char* tab;
   std::vector<const char*> controls;
   const char* shows;
+  std::vector<const char*> each = {};
 };
 
 const std::vector<TapKind>& Kinds() {
@@ -48,6 +51,10 @@ const std::vector<TapKind>& Kinds() {
       {"generate_place", "placeTab", {"generateButton"}, "place"},
       {"flag", nullptr, {"flagButton"}, "flag"},
       {"themes", nullptr, {"redTheme", "blueTheme", "greenTheme"}, "tint"},
+      {"redraw_row", "npcTab", {"goalRow"}, "goal"},
+      // One step back from the newest result of a full history, then forward to it again.
+      {"walk", "npcTab", {"backButton", "forwardButton"}, "NPCname", {"back", "forward"}},
+      {"copy", nullptr, {"copyButton"}, "copied"},
   };
   return kinds;
 }
@@ -116,6 +123,7 @@ class Tapper : public QObject {
   QString State(const QString& what) const {
     if (what == "flag") return Item("french_flag")->isVisible() ? "fr" : "en";
     if (what == "tint") return Item("background")->property("tint").value<QColor>().name();
+    if (what == "copied") return Item("CopyConfirmation")->isVisible() ? "shown" : "hidden";
     return Item(what)->property("text").toString();
   }
 
@@ -213,30 +221,34 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
   const char* separator = "";
   for (const TapKind& kind : Kinds()) {
     if (kind.tab != nullptr) tapper.Tap(kind.tab);
-    std::vector<double> toFrame;
-    std::vector<double> work;
-    std::vector<double> issued;
-    for (int i = 0; i < taps; ++i) {
-      const TapTimes times =
-          tapper.Tap(kind.controls[static_cast<std::size_t>(i) % kind.controls.size()], kind.shows);
-      if (times.toFrameMs < 0) {
+    const std::vector<const char*> names =
+        kind.each.empty() ? std::vector<const char*>{kind.name} : kind.each;
+    // By name: to the frame, the work, and the work until the frame was issued.
+    std::vector<std::array<std::vector<double>, 3>> times(names.size());
+    const int rounds = taps * static_cast<int>(names.size());
+    for (int i = 0; i < rounds; ++i) {
+      const auto control = static_cast<std::size_t>(i) % kind.controls.size();
+      const TapTimes tap = tapper.Tap(kind.controls[control], kind.shows);
+      if (tap.toFrameMs < 0) {
         std::fprintf(stderr, "no frame showed tap %d of %s\n", i, kind.name);
         return false;
       }
-      toFrame.push_back(times.toFrameMs);
-      work.push_back(times.workMs);
-      issued.push_back(times.issuedMs);
+      auto& [toFrame, work, issued] = times[control % names.size()];
+      toFrame.push_back(tap.toFrameMs);
+      work.push_back(tap.workMs);
+      issued.push_back(tap.issuedMs);
     }
     // Where the peak rises, in the log: the heap tells growth from fragmentation.
     const struct mallinfo2 heap = mallinfo2();
     std::fprintf(stderr, "%s x%d: peak %ld KiB, resident %ld KiB, heap in use %zu KiB of %zu KiB\n",
                  kind.name, taps, muse::bench::PeakResidentKiB(), muse::bench::ResidentKiB(),
                  heap.uordblks / 1024, heap.arena / 1024);
-    if (print) {
+    for (std::size_t name = 0; print && name < names.size(); ++name) {
+      const auto& [toFrame, work, issued] = times[name];
       std::printf(
           "%s\"%s\": {\"taps\": %d, \"median_ms\": %.3f, \"p99_ms\": %.3f, \"max_ms\": %.3f, "
           "\"work_median_ms\": %.3f, \"work_p99_ms\": %.3f, \"issued_p99_ms\": %.3f}",
-          separator, kind.name, taps, Percentile(toFrame, 0.5), Percentile(toFrame, 0.99),
+          separator, names[name], taps, Percentile(toFrame, 0.5), Percentile(toFrame, 0.99),
           Percentile(toFrame, 1.0), Percentile(work, 0.5), Percentile(work, 0.99),
           Percentile(issued, 0.99));
       separator = ", ";

@@ -58,6 +58,10 @@ const captions = {
   generate_place: "generate, place panel",
   flag: "flag",
   themes: "theme controls",
+  redraw_row: "a row of the character, redrawn",
+  back: "back, character panel",
+  forward: "forward, character panel",
+  copy: "copy, character panel",
 };
 const yesNo = (met) => (met ? "yes" : "no");
 for (const [kind, soft] of Object.entries(taps.kinds)) {
