@@ -154,7 +154,12 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Show the widest entry of every table: rows (the longest texts) or "
                      "words (the longest words) instead of random draws."),
       QStringLiteral("what"));
-  parser.addOptions({french, theme, tabs, sizes, widest});
+  const QCommandLineOption press(
+      QStringLiteral("press"),
+      QStringLiteral("Then press the control named NAME on each tab, such as goalRow; may be "
+                     "repeated."),
+      QStringLiteral("NAME"));
+  parser.addOptions({french, theme, tabs, sizes, widest, press});
   parser.process(app);
   if (parser.positionalArguments().size() != 1) parser.showHelp(EXIT_FAILURE);
   const QString output = parser.positionalArguments().constFirst();
@@ -204,6 +209,13 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
       }
       Settle(scene.window);
+      for (const QString& control : parser.values(press)) {
+        if (!Press(scene.window, control)) {
+          std::fprintf(stderr, "No control named %s\n", qPrintable(control));
+          return EXIT_FAILURE;
+        }
+      }
+      if (parser.isSet(press)) Settle(scene.window);
       const QString file =
           folder ? QDir(output).filePath(QStringLiteral("%1x%2-%3.png")
                                              .arg(size.width())

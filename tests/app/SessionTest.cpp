@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QTest>
+#include <memory>
 
 #include "AppFixture.h"
 
@@ -130,21 +131,22 @@ class SessionTest : public QObject {
 
   // A swipe to the right goes back, to the left forward.
   void swipeAcrossTheCardWalksIt() {
+    // Outlives the window that saw it.
+    const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     App app;
     const QStringList first = Texts(app, kCharacter);
     GenerateSomethingNew(app, kCharacter);
     const QStringList second = Texts(app, kCharacter);
-    QPointingDevice* finger = QTest::createTouchDevice();
     const QQuickItem* card = app.item("Generator");
     const auto swipe = [&](qreal across) {
       const QPoint from =
           card->mapToScene(QPointF(card->width() / 2 - across / 2, card->height() / 2)).toPoint();
-      QTest::touchEvent(app.window(), finger).press(0, from);
+      QTest::touchEvent(app.window(), finger.get()).press(0, from);
       for (int step = 1; step <= 10; ++step) {
-        QTest::touchEvent(app.window(), finger)
+        QTest::touchEvent(app.window(), finger.get())
             .move(0, from + QPoint(qRound(across * step / 10), 0));
       }
-      QTest::touchEvent(app.window(), finger).release(0, from + QPoint(qRound(across), 0));
+      QTest::touchEvent(app.window(), finger.get()).release(0, from + QPoint(qRound(across), 0));
     };
     swipe(160);
     QCOMPARE(Texts(app, kCharacter), first);
