@@ -86,10 +86,12 @@ Item {
                 note.restart();
         }
 
+        // Beside the copy control where the card leaves room, else above the controls.
+        readonly property bool besides: controls.parent !== null && (controls.parent.width - controls.width) / 2 >= width + 24
+
         objectName: "CopyConfirmation"
-        anchors.horizontalCenter: buttons.horizontalCenter
-        anchors.bottom: buttons.top
-        anchors.bottomMargin: 4
+        x: besides ? buttons.width + 8 : (buttons.width - width) / 2
+        y: besides ? (buttons.height - height) / 2 : -height - 4
         width: copied.implicitWidth + 24
         height: copied.implicitHeight + 10
         radius: height / 2
