@@ -40,7 +40,7 @@ Item {
                 width: 22
                 height: 22
                 source: "image://muse/" + button.iconName
-                sourceSize: Qt.size(72, 72)
+                sourceSize: Qt.size(22, 22)
             }
         }
     }
