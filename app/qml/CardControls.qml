@@ -86,12 +86,13 @@ Item {
                 note.restart();
         }
 
-        // Beside the copy control where the card leaves room, else above the controls.
+        // Beside the copy control where the card leaves room, else over the controls for a
+        // moment rather than over the result.
         readonly property bool besides: controls.parent !== null && (controls.parent.width - controls.width) / 2 >= width + 24
 
         objectName: "CopyConfirmation"
         x: besides ? buttons.width + 8 : (buttons.width - width) / 2
-        y: besides ? (buttons.height - height) / 2 : -height - 4
+        y: (buttons.height - height) / 2
         width: copied.implicitWidth + 24
         height: copied.implicitHeight + 10
         radius: height / 2
