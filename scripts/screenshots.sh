@@ -31,6 +31,8 @@ if [ "$mode" = readme ]; then
   shot --theme blue --size 800x360 docs/landscape-en.png
   shot --french --theme red --size 360x640 docs/portrait-fr.png
   shot --french --theme red --size 800x360 docs/landscape-fr.png
+  # The goal just redrawn, and the card copied.
+  shot --theme green --size 800x360 --press goalRow --press copyButton docs/session-en.png
   echo "README pictures written to docs/"
   exit 0
 fi
