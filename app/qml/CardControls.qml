@@ -51,7 +51,7 @@ Item {
     Row {
         id: buttons
 
-        spacing: 4
+        spacing: 0
 
         CardButton {
             objectName: "backButton"
@@ -86,13 +86,9 @@ Item {
                 note.restart();
         }
 
-        // Beside the copy control where the card leaves room, else over the controls for a
-        // moment rather than over the result.
-        readonly property bool besides: controls.parent !== null && (controls.parent.width - controls.width) / 2 >= width + 24
-
+        // Over the controls for a moment, rather than over the result or another control.
         objectName: "CopyConfirmation"
-        x: besides ? buttons.width + 8 : (buttons.width - width) / 2
-        y: (buttons.height - height) / 2
+        anchors.centerIn: buttons
         width: copied.implicitWidth + 24
         height: copied.implicitHeight + 10
         radius: height / 2

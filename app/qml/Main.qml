@@ -17,6 +17,9 @@ ApplicationWindow {
     // turning the window cannot make a loop of bindings.
     readonly property real sideTop: tabs.y + tabs.height + margin
     readonly property real sideHeight: screen.height - margin - sideTop
+    // In portrait the card's controls go beside the generate control where the row has
+    // room for both, so that the card keeps its height for the result; else on the card.
+    readonly property bool controlsBesideGenerate: portrait && generate.implicitWidth + controls.width + margin <= card.width
 
     width: 800
     height: 360
@@ -100,6 +103,14 @@ ApplicationWindow {
             y: window.portrait ? themes.y + themes.height + window.margin : window.sideTop
             width: (window.portrait ? screen.width : window.sideX) - 2 * x
             height: window.portrait ? generate.y - window.margin - y : window.sideHeight
+            controlsRoom: window.controlsBesideGenerate ? 0 : controls.height
+        }
+
+        CardControls {
+            id: controls
+
+            x: window.controlsBesideGenerate ? card.x : card.x + (card.width - width) / 2
+            y: window.controlsBesideGenerate ? generate.y + (generate.height - height) / 2 : card.y + card.height - 12 - height
         }
 
         GenerateButton {
@@ -109,9 +120,9 @@ ApplicationWindow {
 
             fill: card.frameTint
             wide: window.portrait
-            x: window.portrait ? card.x : window.sideX
+            x: window.controlsBesideGenerate ? controls.x + controls.width + window.margin : window.portrait ? card.x : window.sideX
             y: window.portrait ? screen.height - 2 * window.margin - height : themes.y + themes.height + window.margin + (room - height) / 2
-            width: window.portrait ? card.width : window.sideWidth
+            width: window.portrait ? card.x + card.width - x : window.sideWidth
             height: window.portrait ? implicitHeight : Math.min(room, Math.max(implicitHeight, 180))
             onClicked: Bridge.generate()
         }

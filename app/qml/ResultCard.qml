@@ -16,6 +16,9 @@ Item {
     // A headline is one short text: on a large card it takes more of the room.
     readonly property real headlineSize: Math.max(valueSize * 1.75, Math.min(height / 9, width / 16, valueSize * 2.25))
 
+    // The height kept free at the bottom for the card's controls, where they lie on it.
+    property real controlsRoom: 0
+
     objectName: "Generator"
 
     // Under the frame's dark inside, so that it lights the card without washing
@@ -53,7 +56,7 @@ Item {
 
         anchors.fill: parent
         anchors.margins: 18
-        anchors.bottomMargin: 18 + controls.height
+        anchors.bottomMargin: 18 + card.controlsRoom
 
         NpcPanel {
             id: npcPanel
@@ -88,13 +91,5 @@ Item {
             valueSize: card.headlineSize
             captionColor: card.captionColor
         }
-    }
-
-    CardControls {
-        id: controls
-
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        anchors.horizontalCenter: parent.horizontalCenter
     }
 }

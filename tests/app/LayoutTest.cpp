@@ -20,8 +20,9 @@ const QList<QSize> kSizes{{320, 480}, {320, 568},  {360, 640},  {390, 844},
                           {800, 360}, {1280, 800}, {800, 1280}, {1920, 1080}};
 const QStringList kTabs{"npcTab", "magicalTab", "placeTab"};
 const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
-const QStringList kControls{"npcTab",   "magicalTab", "placeTab",   "flagButton",
-                            "redTheme", "blueTheme",  "greenTheme", "generateButton"};
+const QStringList kControls{"npcTab",     "magicalTab",    "placeTab",   "flagButton",
+                            "redTheme",   "blueTheme",     "greenTheme", "generateButton",
+                            "backButton", "forwardButton", "copyButton"};
 const QStringList kValues{"alignment", "goal", "how", "particularity", "magical", "place"};
 const QStringList kResults{"NPCname",       "alignment", "goal", "how",
                            "particularity", "magical",   "place"};
