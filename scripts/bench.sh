@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 command -v npm >/dev/null || install_missing npm
 
 REPETITIONS=7
@@ -62,12 +63,16 @@ peer_stage() {
 # The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.
 app_stage() { bench/app/app.sh "$RESULTS"; }
 
+# The web app in headless Chromium: first visit, start-up against the static page, tap to frame
+# and the WebAssembly build's allocations.
+web_stage() { bench/web/web.sh "$RESULTS"; }
+
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" >/dev/null
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 
-for stage in core_stage instruction_stage peer_stage app_stage; do
+for stage in core_stage instruction_stage peer_stage app_stage web_stage; do
   echo "bench: $stage" >&2
   "$stage"
 done

@@ -11,6 +11,7 @@ const captionTexts = Object.fromEntries(captions);
 // animations that must have started again since `before`.
 function screenProblems({ tables, captions, expect, before }) {
   const problems = [];
+  if (document.body.hidden) problems.push("the page is hidden");
   const byId = (id) => document.getElementById(id);
   const text = (id) => byId(id).textContent;
   const language = expect.language;

@@ -22,6 +22,8 @@ class PageAnimator : public AnimationController {
   emscripten::val element_;
   std::string trigger_;
   bool started_ = false;
+  // The running CSSAnimation, once the style sheet has started it.
+  emscripten::val animation_ = emscripten::val::null();
 };
 
 }  // namespace muse::web

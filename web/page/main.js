@@ -13,8 +13,15 @@ const operations = new Set([
   "green",
 ]);
 
-const muse = await createMuse();
-muse.start();
+// The page stays hidden until the core has filled it, so that its first frame is the whole
+// screen rather than an empty card drawn once for nothing; a module that fails still shows it.
+let muse;
+try {
+  muse = await createMuse();
+  muse.start();
+} finally {
+  document.body.hidden = false;
+}
 
 document.addEventListener("click", (event) => {
   const operation = event.target.closest("[data-operation]")?.dataset.operation;

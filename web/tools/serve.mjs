@@ -19,6 +19,13 @@ const types = {
   ".png": "image/png",
 };
 const compressible = new Set([".html", ".css", ".js", ".mjs", ".json", ".webmanifest", ".wasm", ".svg"]);
+// Each file compressed once per version, as a static host keeps its compressed copies.
+const compressed = new Map();
+function gzipped(file, tag, body) {
+  const key = `${file}\0${tag}`;
+  if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+  return compressed.get(key);
+}
 
 // The file under `root` that `url` names, or null when it names something outside it.
 function fileFor(root, url) {
@@ -33,7 +40,7 @@ function fileFor(root, url) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-async function respond(root, request, response) {
+async function respond(root, request, response, onSent) {
   if (request.method !== "GET" && request.method !== "HEAD") {
     response.writeHead(405, { Allow: "GET, HEAD" }).end();
     return;
@@ -51,19 +58,21 @@ async function respond(root, request, response) {
       return;
     }
     const gzip = compressible.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-    const sent = gzip ? gzipSync(body, { level: 9 }) : body;
+    const sent = gzip ? gzipped(file, tag, body) : body;
     if (gzip) Object.assign(headers, { "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
     response.writeHead(200, { ...headers, "Content-Length": sent.length });
     response.end(request.method === "HEAD" ? undefined : sent);
+    onSent?.(request.url, request.method === "HEAD" ? 0 : sent.length);
   } catch {
     response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("Not found\n");
   }
 }
 
-// Starts serving `root`; resolves to the server and its address once it listens.
-export function serve(root, port = 0) {
+// Starts serving `root`; resolves to the server and its address once it listens. `onSent`, if
+// given, hears the path and the body's bytes of every file sent.
+export function serve(root, port = 0, onSent = undefined) {
   const site = normalize(root).replace(/[\\/]+$/, "");
-  const server = createServer((request, response) => respond(site, request, response));
+  const server = createServer((request, response) => respond(site, request, response, onSent));
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));
