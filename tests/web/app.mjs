@@ -3,8 +3,10 @@
 // on its console kept for the test.
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
-import { readCaptions } from "../../web/tools/qt-sources.mjs";
+import { readCaptions, readTheme } from "../../web/tools/qt-sources.mjs";
+import { serve, stop } from "../../web/tools/serve.mjs";
 import { launch, phone } from "./browser.mjs";
 
 export { phone };
@@ -17,6 +19,9 @@ export const captions = readCaptions(
   fileURLToPath(new URL("app/i18n/muse_fr.ts", repository)),
 );
 export const caption = (source, language) => captions.get(source)[language];
+export const theme = readTheme(fileURLToPath(new URL("app/qml/Theme.qml", repository)));
+// The tints of the pictures until a theme is chosen.
+export const startColours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
 
 export const labels = ["NPCname", "alignment", "goal", "how", "particularity", "magical", "place"];
 // The labels each category renews.
@@ -29,6 +34,22 @@ export const panels = { NPC: "NPCPanel", magical: "MagicalPanel", place: "PlaceP
 export const tabs = { NPC: "#npcTab", magical: "#magicalTab", place: "#placeTab" };
 
 export const startBrowser = launch;
+
+// The site served and Chromium started before the tests of a file, both stopped after them:
+// the returned object gets `url` and `browser` once they are up.
+export function servedApp() {
+  const app = {};
+  before(async () => {
+    ({ server: app.server, url: app.url } = await serve(site));
+    app.chromium = await launch();
+    app.browser = app.chromium.browser;
+  });
+  after(async () => {
+    await app.chromium.close();
+    await stop(app.server);
+  });
+  return app;
+}
 
 // Opens `url` in a fresh context and waits for the core to fill the character. `log.lines`
 // holds the console's ordinary lines, `log.errors` every error, failed request included.

@@ -1,9 +1,8 @@
 // The banner: the stand-in's test creative along the bottom edge, as high as the size rule
 // says, over the whole width, and over nothing the app shows.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, caption, openApp, phone, site, startBrowser } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, caption, openApp, phone, servedApp } from "./app.mjs";
 
 // The height the rule gives each screen: 15 % of the short side caps the landscape width's
 // share, and 50 is the floor.
@@ -15,21 +14,11 @@ const screens = [
 ];
 
 describe("banner", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   for (const screen of screens) {
     it(`sits along the bottom at ${screen.width}×${screen.height}, ${screen.banner} high, covering nothing`, async () => {
-      const { page, log } = await openApp(chromium.browser, url, { ...phone, width: screen.width, height: screen.height });
+      const { page, log } = await openApp(app.browser, app.url, { ...phone, width: screen.width, height: screen.height });
       const layout = await page.evaluate(() => {
         const slot = document.getElementById("BannerSlot");
         const box = (element) => {

@@ -1,31 +1,18 @@
 // The tabs and the generate control: Generate renews the open card alone and glows every time;
 // a tab shows its card's last result and draws nothing.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { readTheme } from "../../web/tools/qt-sources.mjs";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, labels, openApp, renewed, site, startBrowser, tabs, tap } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, labels, openApp, renewed, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
-const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
-const start = { language: "en", main: theme.colors.startMain, glow: theme.colors.startGlow };
+const start = { language: "en", ...startColours };
 
 describe("cards", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   for (const category of ["NPC", "magical", "place"]) {
     it(`Generate on the ${category} card renews that card alone and glows`, async () => {
-      const { page, log } = await openApp(chromium.browser, url);
+      const { page, log } = await openApp(app.browser, app.url);
       await tap(page, tabs[category]);
       const first = await rememberScreen(page);
       const others = labels.filter((label) => !renewed[category].includes(label));
@@ -45,7 +32,7 @@ describe("cards", () => {
   }
 
   it("a tab shows its card's last result and draws nothing, shown again or not", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     const before = await rememberScreen(page);
     for (const category of ["magical", "place", "place", "NPC", "magical", "NPC"]) {
       await tap(page, tabs[category]);

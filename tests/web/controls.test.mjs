@@ -1,14 +1,9 @@
 // The controls as people reach them: by the Qt app's accessible names in either language, from
 // the keyboard, and with a finger, at least 48 px on each side on screens from 320 px wide.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { readTheme } from "../../web/tools/qt-sources.mjs";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, caption, openApp, phone, site, startBrowser, tap } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, caption, openApp, phone, servedApp, startColours, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
-
-const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
-const colours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
 
 const controls = [
   ["tab", "Character"],
@@ -33,20 +28,10 @@ async function accessibleControls(page) {
 }
 
 describe("controls", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   it("carry the Qt app's accessible names in English and in French", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     for (const language of ["en", "fr"]) {
       const names = controls.map(([role, source]) => [role, caption(source, language)]);
       assert.deepEqual(await accessibleControls(page), names);
@@ -60,7 +45,7 @@ describe("controls", () => {
   });
 
   it("work from the keyboard: arrows, Home and End along the tabs, Enter and Space on buttons", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     await page.focus("#npcTab");
     for (const [key, category, tab] of [
       ["ArrowRight", "magical", "magicalTab"],
@@ -71,7 +56,7 @@ describe("controls", () => {
       ["End", "place", "placeTab"],
     ]) {
       await page.keyboard.press(key);
-      assert.deepEqual(await checkScreen(page, { ...colours, language: "en", category }), [], `after ${key}`);
+      assert.deepEqual(await checkScreen(page, { ...startColours, language: "en", category }), [], `after ${key}`);
       assert.equal(await page.evaluate(() => document.activeElement.id), tab, `focus after ${key}`);
     }
     // Tab leaves the tab list for the next control: the selected tab alone is in the tab order.
@@ -81,12 +66,12 @@ describe("controls", () => {
     await page.focus("#generateButton");
     const beforeEnter = await rememberScreen(page);
     await page.keyboard.press("Enter");
-    const generated = { ...colours, language: "en", category: "place", restarted: ["resultGlow", "generateGlow"] };
+    const generated = { ...startColours, language: "en", category: "place", restarted: ["resultGlow", "generateGlow"] };
     assert.deepEqual(await checkScreen(page, generated, beforeEnter), []);
 
     await page.focus("#flagButton");
     await page.keyboard.press("Space");
-    assert.deepEqual(await checkScreen(page, { ...colours, language: "fr", category: "place" }), []);
+    assert.deepEqual(await checkScreen(page, { ...startColours, language: "fr", category: "place" }), []);
     assertCleanLog(log);
   });
 
@@ -97,7 +82,7 @@ describe("controls", () => {
     { width: 844, height: 390 },
   ]) {
     it(`are at least 48 px on each side and all on screen at ${viewport.width}×${viewport.height}`, async () => {
-      const { page, log } = await openApp(chromium.browser, url, { ...phone, ...viewport });
+      const { page, log } = await openApp(app.browser, app.url, { ...phone, ...viewport });
       const boxes = await page.$$eval("button", (buttons) =>
         buttons.map((button) => {
           const box = button.getBoundingClientRect();

@@ -1,15 +1,11 @@
 // The flag: the same results in French, then in English again, with the captions, the page's
 // lang and the flag following, and the flag turning each time.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { readTheme } from "../../web/tools/qt-sources.mjs";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, labels, openApp, renewed, site, startBrowser, tabs, tap } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, labels, openApp, renewed, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 import { readTables } from "./tables.mjs";
 
-const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
-const colours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
 const tables = readTables();
 
 // The French of each English text shown, by the rows of the tables.
@@ -33,44 +29,34 @@ function inFrench(texts) {
 }
 
 describe("language", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   it("the flag shows the same results in French and back, on any card", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     await tap(page, tabs.magical);
     const english = await rememberScreen(page);
     const french = inFrench(english.texts);
 
     await tap(page, "#flagButton");
-    const expectFrench = { ...colours, language: "fr", category: "magical", known: french, restarted: ["Rotator"] };
+    const expectFrench = { ...startColours, language: "fr", category: "magical", known: french, restarted: ["Rotator"] };
     assert.deepEqual(await checkScreen(page, expectFrench, english), []);
 
     const before = await rememberScreen(page);
     await tap(page, "#flagButton");
-    const expectEnglish = { ...colours, language: "en", category: "magical", known: english.texts, restarted: ["Rotator"] };
+    const expectEnglish = { ...startColours, language: "en", category: "magical", known: english.texts, restarted: ["Rotator"] };
     assert.deepEqual(await checkScreen(page, expectEnglish, before), []);
     assertCleanLog(log);
   });
 
   it("draws in French while French is shown", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     await tap(page, "#flagButton");
     for (const category of ["NPC", "magical", "place"]) {
       await tap(page, tabs[category]);
       const before = await rememberScreen(page);
       await tap(page, "#generateButton");
       const others = labels.filter((label) => !renewed[category].includes(label));
-      assert.deepEqual(await checkScreen(page, { ...colours, language: "fr", category, unchanged: others }, before), []);
+      assert.deepEqual(await checkScreen(page, { ...startColours, language: "fr", category, unchanged: others }, before), []);
     }
     assertCleanLog(log);
   });

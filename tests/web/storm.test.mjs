@@ -2,14 +2,11 @@
 // each: what a tap renews and keeps, the same selection in either language, the card, the
 // language, the captions and the tints following, and no error.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { readTheme } from "../../web/tools/qt-sources.mjs";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, centres, labels, openApp, renewed, site, startBrowser, tabs, tapAt } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, centres, labels, openApp, renewed, servedApp, startColours, tabs, tapAt, theme } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 const TAPS = 1000;
-const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
 const themes = { "#redTheme": 0, "#blueTheme": 1, "#greenTheme": 2 };
 const controls = [...Object.values(tabs), "#generateButton", "#flagButton", ...Object.keys(themes)];
 
@@ -25,24 +22,14 @@ function randomFrom(seed) {
 }
 
 describe("tap storm", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   it(`keeps every promise over ${TAPS.toLocaleString("en-US")} random taps`, async () => {
     const seed = Number(process.env.MUSE_STORM_SEED ?? Math.floor(Math.random() * 2 ** 32));
     const random = randomFrom(seed);
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     const points = await centres(page, controls);
-    const model = { category: "NPC", language: "en", main: theme.colors.startMain, glow: theme.colors.startGlow };
+    const model = { category: "NPC", language: "en", ...startColours };
     // The texts of the current selection in each language, as far as the storm has seen them.
     const known = { en: (await rememberScreen(page)).texts, fr: {} };
 

@@ -1,14 +1,11 @@
 // The three themes: each recolours the themed pictures with its main colour and the glow
 // pictures with its glow colour, read back from the pixels of screenshots.
 import assert from "node:assert/strict";
-import { after, before, describe, it } from "node:test";
-import { readTheme } from "../../web/tools/qt-sources.mjs";
-import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, openApp, phone, site, startBrowser, tap } from "./app.mjs";
+import { describe, it } from "node:test";
+import { assertCleanLog, openApp, phone, servedApp, startColours, tap, theme } from "./app.mjs";
 import { checkScreen } from "./invariants.mjs";
 import { decodePng } from "./png.mjs";
 
-const theme = readTheme(new URL("../../app/qml/Theme.qml", import.meta.url).pathname);
 const rgb = (color) => [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16));
 
 // Where each picture is read: a point of the picture alone, in CSS pixels.
@@ -41,21 +38,10 @@ async function pixelOf(page, picture) {
 }
 
 describe("themes", () => {
-  let server;
-  let url;
-  let chromium;
-  before(async () => {
-    ({ server, url } = await serve(site));
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium.close();
-    await stop(server);
-  });
+  const app = servedApp();
 
   it("each theme recolours the themed and the glow pictures, pixel by pixel", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
-    const start = { main: theme.colors.startMain, glow: theme.colors.startGlow };
+    const { page, log } = await openApp(app.browser, app.url);
     const untinted = {};
     for (const picture of pictures) untinted[picture.id] = await pixelOf(page, picture);
 
@@ -65,7 +51,7 @@ describe("themes", () => {
       assert.deepEqual(await checkScreen(page, { ...colours, language: "en", category: "NPC" }), []);
       for (const picture of pictures) {
         // The same picture times another tint: each channel scales by the tints' ratio.
-        const from = rgb(start[picture.colour]);
+        const from = rgb(startColours[picture.colour]);
         const to = rgb(colours[picture.colour]);
         const expected = untinted[picture.id].map((value, channel) => (value * to[channel]) / from[channel]);
         const actual = await pixelOf(page, picture);
@@ -78,7 +64,7 @@ describe("themes", () => {
   });
 
   it("the same theme twice gives the same colours as once", async () => {
-    const { page, log } = await openApp(chromium.browser, url);
+    const { page, log } = await openApp(app.browser, app.url);
     const pixels = async () => {
       const read = [];
       for (const picture of pictures) read.push(await pixelOf(page, picture));
