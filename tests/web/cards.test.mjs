@@ -2,7 +2,7 @@
 // a tab shows its card's last result and draws nothing.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertCleanLog, labels, openApp, renewed, servedApp, startColours, tabs, tap } from "./app.mjs";
+import { assertCleanLog, labels, openApp, phone, renewed, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 const start = { language: "en", ...startColours };
@@ -38,6 +38,18 @@ describe("cards", () => {
       await tap(page, tabs[category]);
       assert.deepEqual(await checkScreen(page, { ...start, category, unchanged: labels }, before), []);
     }
+    assertCleanLog(log);
+  });
+
+  it("a new result shows from the top of its card, scrolled or not", async () => {
+    const { page, log } = await openApp(app.browser, app.url, { ...phone, width: 320, height: 480 });
+    const scrolled = await page.$eval("#NPCPanel", (panel) => {
+      panel.scrollTop = panel.scrollHeight;
+      return panel.scrollTop;
+    });
+    assert.ok(scrolled > 0, "the character does not overflow its card at 320×480");
+    await tap(page, "#generateButton");
+    assert.equal(await page.$eval("#NPCPanel", (panel) => panel.scrollTop), 0);
     assertCleanLog(log);
   });
 });

@@ -8,7 +8,8 @@ const captionTexts = Object.fromEntries(captions);
 // Runs in the page, so it reads nothing but its argument and the document. `expect` says what
 // the model of the test knows: the language, the category, the theme's colours, the labels that
 // must keep their text, the texts known for this selection in this language, and the
-// animations that must have started again since `before`.
+// animations that must have started again since `before`; and, when it says, the id of the
+// swatch shown pressed (null for none).
 function screenProblems({ tables, captions, expect, before }) {
   const problems = [];
   if (document.body.hidden) problems.push("the page is hidden");
@@ -55,6 +56,10 @@ function screenProblems({ tables, captions, expect, before }) {
     if (element.textContent !== wanted) problems.push(`caption "${element.textContent}" where "${wanted}" belongs`);
   }
 
+  if (expect.swatch !== undefined) {
+    const pressed = [...document.querySelectorAll(".swatch[aria-pressed=true]")].map((element) => element.id);
+    if (pressed.join() !== (expect.swatch ?? "")) problems.push(`swatches pressed: ${pressed.join(", ") || "none"}`);
+  }
   const tint = (id) => byId(id).getAttribute("values").trim().split(/\s+/).map(Number);
   const tinted = (values, color) => {
     const [r, g, b] = [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16) / 255);

@@ -29,7 +29,7 @@ describe("tap storm", () => {
     const random = randomFrom(seed);
     const { page, log } = await openApp(app.browser, app.url);
     const points = await centres(page, controls);
-    const model = { category: "NPC", language: "en", ...startColours };
+    const model = { category: "NPC", language: "en", swatch: null, ...startColours };
     // The texts of the current selection in each language, as far as the storm has seen them.
     const known = { en: (await rememberScreen(page)).texts, fr: {} };
 
@@ -53,6 +53,7 @@ describe("tap storm", () => {
         expect.known = known[model.language];
         expect.restarted = ["Rotator"];
       } else {
+        model.swatch = control.slice(1);
         model.main = theme.mainColors[themes[control]];
         model.glow = theme.glowColors[themes[control]];
       }

@@ -23,9 +23,26 @@ try {
   document.body.hidden = false;
 }
 
+// What the screen does around an operation, as the Qt app's does: a new result shows from the
+// top of its card, and the swatch of the theme on screen is marked pressed.
+const panels = [...document.querySelectorAll("[role=tabpanel]")];
+const swatches = [...document.querySelectorAll(".swatch")];
+const markTheme = (control) => {
+  for (const swatch of swatches) swatch.setAttribute("aria-pressed", String(swatch === control));
+};
+const afterwards = {
+  generate: () => panels.forEach((panel) => panel.scrollTo(0, 0)),
+  red: markTheme,
+  blue: markTheme,
+  green: markTheme,
+};
+
 document.addEventListener("click", (event) => {
-  const operation = event.target.closest("[data-operation]")?.dataset.operation;
-  if (operations.has(operation)) muse[operation]();
+  const control = event.target.closest("[data-operation]");
+  const operation = control?.dataset.operation;
+  if (!operations.has(operation)) return;
+  muse[operation]();
+  afterwards[operation]?.(control);
 });
 
 // The arrow, Home and End keys move between the tabs and open the one they reach.
