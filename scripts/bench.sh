@@ -8,6 +8,8 @@ source scripts/packages.sh
 install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 install_missing "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 command -v npm >/dev/null || install_missing npm
+enable_architecture arm64
+install_missing "${CROSS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}" "${ARM64_BENCH_PACKAGES[@]}"
 
 REPETITIONS=7
 RESULTS=build/bench/results
@@ -67,12 +69,16 @@ app_stage() { bench/app/app.sh "$RESULTS"; }
 # and the WebAssembly build's allocations.
 web_stage() { bench/web/web.sh "$RESULTS"; }
 
+# The app's start-up cross-built for arm64 phones, under the emulator, against the floor
+# built and run the same way.
+arm64_stage() { bench/app/arm64.sh "$RESULTS"; }
+
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" >/dev/null
 rm -rf "$RESULTS"
 mkdir -p "$RESULTS"
 
-for stage in core_stage instruction_stage peer_stage app_stage web_stage; do
+for stage in core_stage instruction_stage peer_stage app_stage web_stage arm64_stage; do
   echo "bench: $stage" >&2
   "$stage"
 done

@@ -36,6 +36,7 @@ ARM64_PACKAGES=(qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-tools-dev:arm64
   qml6-module-qtquick:arm64 qml6-module-qtquick-controls:arm64 qml6-module-qtquick-layouts:arm64
   qml6-module-qtquick-templates:arm64 qml6-module-qtquick-window:arm64
   qml6-module-qtqml-workerscript:arm64 qml6-module-qtquick-shapes:arm64)
+ARM64_BENCH_PACKAGES=(libbenchmark-dev:arm64)
 
 # Lets apt install packages of architecture "$1" beside the machine's own.
 enable_architecture() {

@@ -40,10 +40,20 @@ if ! build/fuzz/tests/fuzz/muse_fuzz_core -max_total_time=60 -print_final_stats=
 fi
 echo "Fuzzing: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build/fuzz/fuzz.log), no fault found"
 
-# The Debian package: built, checked as a software store would check it, installed with apt,
-# its installed app run to frames in a virtual X server, then removed.
+# The core's and the app's suites again, cross-built for arm64 phones and run offscreen under
+# qemu. The smoke test is left out: Qt's QProcess forks with CLONE_PIDFD, which Debian's
+# qemu-user refuses; the arm64 package's run below starts the real app through qemu instead.
+enable_architecture arm64
+install_missing "${CROSS_PACKAGES[@]}" "${ARM64_PACKAGES[@]}"
+cmake --preset arm64-test
+cmake --build --preset arm64-test -j "$JOBS"
+ctest --preset arm64-test -j "$JOBS"
+
+# The Debian packages for desktops and phones: built, checked as a software store would check
+# them, installed with apt, their installed app run to frames in a virtual X server (the arm64
+# one through qemu), then removed.
 install_missing "${PACKAGING_PACKAGES[@]}"
-debs=$(./scripts/package.sh)
+debs=$(./scripts/package.sh amd64 arm64)
 for deb in $debs; do
   tests/package/test-package.sh "$deb"
 done

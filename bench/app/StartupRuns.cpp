@@ -1,8 +1,9 @@
 // Starts each probe RUNS times, interleaved, and prints per probe the median time
 // from just before the process is spawned to the frame it reports, and its peak memory:
-//   muse_startup_runs RUNS NAME=PROBE...
+//   muse_startup_runs RUNS [--through=EMULATOR] NAME=PROBE...
 // The probe reads the same CLOCK_MONOTONIC, so the time includes the exec, the
 // dynamic loading of Qt and everything before main(), as a user waits for them.
+// With --through, each probe is a foreign build started by that emulator.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,17 +32,20 @@ struct Sample {
   long peakKiB = -1;
 };
 
-Sample RunOnce(const std::string& path) {
+Sample RunOnce(const std::string& emulator, const std::string& path) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  std::vector<char*> argv;
+  if (!emulator.empty()) argv.push_back(const_cast<char*>(emulator.c_str()));
+  argv.push_back(const_cast<char*>(path.c_str()));
+  argv.push_back(nullptr);
   pid_t child = 0;
   const std::int64_t spawned = muse::bench::MonotonicNs();
-  const int failed = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
+  const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   Sample sample;
@@ -71,21 +75,25 @@ T Median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s RUNS NAME=PROBE...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s RUNS [--through=EMULATOR] NAME=PROBE...\n", argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
+  const std::string through = "--through=";
+  int first = 2;
+  std::string emulator;
+  if (std::string(argv[first]).rfind(through, 0) == 0) emulator = argv[first++] + through.size();
   std::vector<Probe> probes;
-  for (int i = 2; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const std::string namedProbe = argv[i];
     const auto equals = namedProbe.find('=');
     probes.push_back({namedProbe.substr(0, equals), namedProbe.substr(equals + 1), {}, {}});
   }
   // One unmeasured start each, so that no probe pays alone for a cold page cache.
-  for (const Probe& probe : probes) RunOnce(probe.path);
+  for (const Probe& probe : probes) RunOnce(emulator, probe.path);
   for (int run = 0; run < runs; ++run) {
     for (Probe& probe : probes) {
-      const Sample sample = RunOnce(probe.path);
+      const Sample sample = RunOnce(emulator, probe.path);
       if (sample.milliseconds < 0) {
         std::fprintf(stderr, "%s did not report its frame\n", probe.name.c_str());
         return EXIT_FAILURE;

@@ -64,7 +64,7 @@ apt_get install -y -qq "$deb" >/dev/null
 launcher=()
 cases=()
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
-  launcher=(--launcher "/usr/bin/qemu-$(dpkg-architecture -A "$arch" -q DEB_HOST_GNU_CPU)-static")
+  launcher=(--launcher "/usr/bin/qemu-$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)-static")
   cases=(--cases phone-portrait --timeout 300)
 fi
 program=$(dpkg -L "$package" | grep -E '^/usr/(games|bin)/' | head -n 1)
