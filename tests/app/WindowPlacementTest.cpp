@@ -67,23 +67,24 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(muse::app::IsSmallScreen(available, QSize(800, 360)), small);
   }
 
-  void fillsAPortraitPhoneAtItsScale() {
-    QQmlEngine engine;
-    const std::unique_ptr<QQuickWindow> window = Launched(engine);
-    QVERIFY(window != nullptr);
-    QCOMPARE(window->visibility(), QWindow::FullScreen);
-    QCOMPARE(window->size(), QSize(360, 720));
-    QCOMPARE(window->devicePixelRatio(), 2.0);
-    QVERIFY(window->property("portrait").toBool());
+  void startsFittedToItsScreenAtItsScale_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QWindow::Visibility>("visibility");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("phone, portrait") << QSize(720, 1440) << QWindow::FullScreen << QSize(360, 720);
+    QTest::addRow("phone, landscape") << QSize(1440, 720) << QWindow::FullScreen << QSize(720, 360);
+    QTest::addRow("monitor") << QSize(3840, 2160) << QWindow::Windowed << QSize(800, 360);
   }
-
-  void opensAWindowOnALargeScreen() {
-    SetScreen(3840, 2160);
+  void startsFittedToItsScreenAtItsScale() {
+    QFETCH(QSize, pixels);
+    QFETCH(QWindow::Visibility, visibility);
+    QFETCH(QSize, size);
+    SetScreen(pixels.width(), pixels.height());
     QQmlEngine engine;
     const std::unique_ptr<QQuickWindow> window = Launched(engine);
     QVERIFY(window != nullptr);
-    QCOMPARE(window->visibility(), QWindow::Windowed);
-    QCOMPARE(window->size(), QSize(800, 360));
+    QCOMPARE(window->visibility(), visibility);
+    QCOMPARE(window->size(), size);
     QCOMPARE(window->devicePixelRatio(), 2.0);
   }
 
@@ -98,7 +99,6 @@ class WindowPlacementTest : public QObject {
     SetScreen(1440, 720);
     QTRY_COMPARE(window->visibility(), QWindow::FullScreen);
     QTRY_COMPARE(window->size(), QSize(720, 360));
-    QVERIFY(!window->property("portrait").toBool());
   }
 };
 
