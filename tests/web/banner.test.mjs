@@ -34,7 +34,13 @@ describe("banner", () => {
           hidden: slot.hidden,
           creative: slot.dataset.creative,
           badge: slot.querySelector(".badge").textContent,
-          shown: shown.map((element) => ({ name: element.id || element.className || element.textContent, ...box(element) })),
+          // What a scrolling card shows of a result ends at the card's edge.
+          shown: shown.map((element) => {
+            const seen = box(element);
+            const panel = element.closest(".panel");
+            if (panel) seen.bottom = Math.min(seen.bottom, box(panel).bottom);
+            return { name: element.id || element.className || element.textContent, ...seen };
+          }),
         };
       });
       assert.equal(layout.hidden, false);

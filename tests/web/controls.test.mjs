@@ -5,6 +5,7 @@ import { describe, it } from "node:test";
 import { assertCleanLog, caption, openApp, phone, servedApp, startColours, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
+// Every control of the character card in the order a screen reader meets them.
 const controls = [
   ["tab", "Character"],
   ["tab", "Magic item"],
@@ -13,6 +14,14 @@ const controls = [
   ["button", "Blue theme"],
   ["button", "Green theme"],
   ["button", "Language: English. Switch to French"],
+  ["button", "Redraw the name"],
+  ["button", "Redraw the alignment"],
+  ["button", "Redraw the goal"],
+  ["button", "Redraw the means"],
+  ["button", "Redraw the particularity"],
+  ["button", "Previous result"],
+  ["button", "Next result"],
+  ["button", "Copy the result"],
   ["button", "Generate"],
 ];
 
@@ -84,15 +93,18 @@ describe("controls", () => {
     it(`are at least 48 px on each side and all on screen at ${viewport.width}×${viewport.height}`, async () => {
       const { page, log } = await openApp(app.browser, app.url, { ...phone, ...viewport });
       const boxes = await page.$$eval("button", (buttons) =>
-        buttons.map((button) => {
+        buttons.filter((button) => button.checkVisibility()).map((button) => {
           const box = button.getBoundingClientRect();
-          return { id: button.id, width: box.width, height: box.height, right: box.right, bottom: box.bottom };
+          const scrolls = button.closest(".panel") !== null;
+          return { id: button.id, width: box.width, height: box.height, right: box.right, bottom: box.bottom, scrolls };
         }),
       );
       assert.equal(boxes.length, controls.length);
       for (const box of boxes) {
         assert.ok(box.width >= 48 && box.height >= 48, `${box.id} is ${box.width}×${box.height}`);
-        assert.ok(box.right <= viewport.width && box.bottom <= viewport.height, `${box.id} is off screen`);
+        // A result may lie below the fold of its card, which scrolls to it.
+        const onScreen = box.right <= viewport.width && (box.scrolls || box.bottom <= viewport.height);
+        assert.ok(onScreen, `${box.id} is off screen`);
       }
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
       assert.equal(overflow, 0, "the page scrolls sideways");

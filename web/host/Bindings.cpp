@@ -1,5 +1,7 @@
 #include <emscripten/bind.h>
 
+#include <string>
+
 #include "WebHost.h"
 
 namespace {
@@ -19,6 +21,12 @@ void Run() {
 
 void Start() { TheHost().Start(emscripten::val::global("document")); }
 
+void Redraw(const std::string& label) { TheHost().Redraw(label); }
+
+bool CanGoBack() { return TheHost().CanGoBack(); }
+
+bool CanGoForward() { return TheHost().CanGoForward(); }
+
 }  // namespace
 
 // The page binds each control to one of these by name (its data-operation).
@@ -32,4 +40,10 @@ EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("red", &Run<&WebHost::Red>);
   emscripten::function("blue", &Run<&WebHost::Blue>);
   emscripten::function("green", &Run<&WebHost::Green>);
+  emscripten::function("redraw", &Redraw);
+  emscripten::function("back", &Run<&WebHost::Back>);
+  emscripten::function("forward", &Run<&WebHost::Forward>);
+  emscripten::function("copy", &Run<&WebHost::Copy>);
+  emscripten::function("canGoBack", &CanGoBack);
+  emscripten::function("canGoForward", &CanGoForward);
 }

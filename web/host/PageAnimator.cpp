@@ -5,8 +5,8 @@ namespace muse::web {
 using emscripten::val;
 
 // The animation fills forwards, ending on the element's resting look, so that it stays the
-// element's animation, found once and then restarted in place: looking for it again would
-// make the browser bring every style up to date in the middle of a tap.
+// element's one CSS animation, found once and then restarted in place: looking for it again
+// would make the browser bring every style up to date in the middle of a tap.
 void PageAnimator::Fire(std::string_view trigger) {
   if (trigger != trigger_) return;
   const val name(trigger_.c_str());
@@ -20,7 +20,7 @@ void PageAnimator::Fire(std::string_view trigger) {
     const int count = animations["length"].as<int>();
     for (int i = 0; i < count && animation_.isNull(); ++i) {
       val animation = animations[i];
-      if (animation["animationName"].strictlyEquals(name)) animation_ = std::move(animation);
+      if (!animation["animationName"].isUndefined()) animation_ = std::move(animation);
     }
     if (animation_.isNull()) return;
   }

@@ -8,9 +8,9 @@
 
 namespace muse::web {
 
-// Plays the one CSS animation of an element, named like the trigger it answers: the style sheet
-// runs it while the element carries data-playing, and every later trigger restarts it from its
-// first frame, as a restarted animation of the Qt app does.
+// Plays the one CSS animation of an element for the trigger it answers: the style sheet runs it
+// while the element carries data-playing (the trigger's name), and every later trigger restarts
+// it from its first frame, as a restarted animation of the Qt app does.
 class PageAnimator : public AnimationController {
  public:
   PageAnimator(emscripten::val element, std::string trigger)

@@ -1,5 +1,6 @@
 #include "WebHost.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "PageLocalisation.h"
 #include "PageScene.h"
 #include "host/Host.h"
+#include "session/Field.h"
 
 namespace muse::web {
 
@@ -99,7 +101,7 @@ void WebHost::ShowPlacePanel() {
 }
 
 void WebHost::Generate() {
-  if (host_) host_->generator.Generate();
+  if (host_) host_->session.Generate();
 }
 
 void WebHost::SwitchLanguage() {
@@ -117,5 +119,30 @@ void WebHost::Blue() {
 void WebHost::Green() {
   if (host_) host_->themes.Green();
 }
+
+void WebHost::Redraw(const std::string& label) {
+  if (!host_) return;
+  if (const std::optional<Field> field = FieldOfLabel(label)) {
+    host_->session.Redraw(*field);
+  } else {
+    log_.Line("no result row shows a label named \"" + label + "\"");
+  }
+}
+
+void WebHost::Back() {
+  if (host_) host_->session.Back();
+}
+
+void WebHost::Forward() {
+  if (host_) host_->session.Forward();
+}
+
+void WebHost::Copy() {
+  if (host_) host_->session.Copy();
+}
+
+bool WebHost::CanGoBack() const { return host_ && host_->session.CanGoBack(); }
+
+bool WebHost::CanGoForward() const { return host_ && host_->session.CanGoForward(); }
 
 }  // namespace muse::web

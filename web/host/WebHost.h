@@ -33,11 +33,20 @@ class WebHost {
   void ShowNPCPanel();
   void ShowMagicalPanel();
   void ShowPlacePanel();
+  // The session's generation: the open card renewed, and kept as its newest result.
   void Generate();
   void SwitchLanguage();
   void Red();
   void Blue();
   void Green();
+  // Redraws the field whose label is named `label`, such as "goal"; another name is written to
+  // the debug log and changes nothing.
+  void Redraw(const std::string& label);
+  void Back();
+  void Forward();
+  void Copy();
+  bool CanGoBack() const;
+  bool CanGoForward() const;
 
  private:
   ConsoleLog log_;

@@ -11,6 +11,10 @@ const operations = new Set([
   "red",
   "blue",
   "green",
+  "redraw",
+  "back",
+  "forward",
+  "copy",
 ]);
 
 // The page stays hidden until the core has filled it, so that its first frame is the whole
@@ -24,7 +28,8 @@ try {
 }
 
 // What the screen does around an operation, as the Qt app's does: a new result shows from the
-// top of its card, and the swatch of the theme on screen is marked pressed.
+// top of its card, the swatch of the theme on screen is marked pressed, and back and forward
+// can be used while the open card has a result that way.
 const panels = [...document.querySelectorAll("[role=tabpanel]")];
 const swatches = [...document.querySelectorAll(".swatch")];
 const markTheme = (control) => {
@@ -37,12 +42,22 @@ const afterwards = {
   green: markTheme,
 };
 
+const back = document.getElementById("backButton");
+const forward = document.getElementById("forwardButton");
+const showHistory = () => {
+  back.disabled = !muse.canGoBack();
+  forward.disabled = !muse.canGoForward();
+};
+showHistory();
+
 document.addEventListener("click", (event) => {
   const control = event.target.closest("[data-operation]");
   const operation = control?.dataset.operation;
   if (!operations.has(operation)) return;
-  muse[operation]();
+  if (operation === "redraw") muse.redraw(control.dataset.field);
+  else muse[operation]();
   afterwards[operation]?.(control);
+  showHistory();
 });
 
 // The arrow, Home and End keys move between the tabs and open the one they reach.

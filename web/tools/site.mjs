@@ -68,7 +68,7 @@ writeFileSync(join(site, "manifest.webmanifest"), fill("manifest.webmanifest", r
 copyFileSync(join(page, "main.js"), join(site, "main.js"));
 for (const file of ["muse.js", "muse.wasm"]) copyFileSync(join(moduleDir, file), join(site, file));
 
-for (const name of ["background", "frame", "glow", "character", "item", "place", "dice", "english_flag", "french_flag"]) {
+for (const name of ["background", "frame", "glow", "character", "item", "place", "dice", "back", "forward", "copy", "english_flag", "french_flag"]) {
   copyFileSync(join(images, `${name}.svg`), join(site, "images", `${name}.svg`));
 }
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));

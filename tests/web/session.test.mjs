@@ -1,0 +1,61 @@
+// The session's controls: a tapped result redraws alone, back and forward walk the open card's
+// results, and copy puts the card on the clipboard with a note that it did.
+import assert from "node:assert/strict";
+import { describe, it } from "node:test";
+import { assertCleanLog, caption, labels, openApp, servedApp, startColours, tabs, tap } from "./app.mjs";
+import { checkScreen, rememberScreen } from "./invariants.mjs";
+
+const english = { language: "en", ...startColours };
+
+describe("session", () => {
+  const app = servedApp();
+
+  it("a tapped result redraws that field alone and flares its row", async () => {
+    const { page, log } = await openApp(app.browser, app.url);
+    for (const [category, field] of [["NPC", "goal"], ["NPC", "NPCname"], ["magical", "magical"], ["place", "place"]]) {
+      await tap(page, tabs[category]);
+      const before = await rememberScreen(page);
+      await tap(page, `#${field}Row`);
+      const others = labels.filter((label) => label !== field);
+      const expect = { ...english, category, unchanged: others, restarted: [`${field}Row`] };
+      assert.deepEqual(await checkScreen(page, expect, before), [], `after redrawing ${field}`);
+    }
+    assertCleanLog(log);
+  });
+
+  it("back and forward walk the open card's results, and are usable only while there is one", async () => {
+    const { page, log } = await openApp(app.browser, app.url);
+    const enabled = () => page.evaluate(() => [!backButton.disabled, !forwardButton.disabled]);
+    assert.deepEqual(await enabled(), [false, false]);
+    const first = await rememberScreen(page);
+    let second = first;
+    for (let draw = 0; draw < 12 && second.texts.alignment === first.texts.alignment; draw++) {
+      await tap(page, "#generateButton");
+      second = await rememberScreen(page);
+    }
+    assert.notEqual(second.texts.alignment, first.texts.alignment, "twelve draws kept the alignment");
+    assert.deepEqual(await enabled(), [true, false]);
+
+    await tap(page, "#backButton");
+    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: first.texts }), []);
+    assert.deepEqual(await enabled(), [false, true]);
+    await tap(page, "#forwardButton");
+    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: second.texts }), []);
+    assert.deepEqual(await enabled(), [true, false]);
+    assertCleanLog(log);
+  });
+
+  it("copy puts the open card on the clipboard as text and says so", async () => {
+    const { page, context, log } = await openApp(app.browser, app.url);
+    await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    const { texts } = await rememberScreen(page);
+    await tap(page, "#copyButton");
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    for (const label of ["NPCname", "alignment", "goal", "how", "particularity"]) {
+      assert.ok(copied.includes(texts[label]), `the copy lacks ${label}: ${copied}`);
+    }
+    const note = await page.$eval("#CopyConfirmation", (element) => [getComputedStyle(element).visibility, element.textContent]);
+    assert.deepEqual(note, ["visible", caption("Copied", "en")]);
+    assertCleanLog(log);
+  });
+});
