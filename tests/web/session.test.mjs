@@ -45,6 +45,26 @@ describe("session", () => {
     assertCleanLog(log);
   });
 
+  it("a swipe to the right across the card goes back, to the left forward", async () => {
+    const { page, log } = await openApp(app.browser, app.url);
+    const first = await rememberScreen(page);
+    await tap(page, "#generateButton");
+    const second = await rememberScreen(page);
+    const box = await (await page.$("#Generator")).boundingBox();
+    const swipe = async (across) => {
+      const y = box.y + box.height / 2;
+      const from = box.x + box.width / 2 - across / 2;
+      const touch = await page.touchscreen.touchStart(from, y);
+      for (let step = 1; step <= 8; step++) await touch.move(from + (across * step) / 8, y);
+      await touch.end();
+    };
+    await swipe(160);
+    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: first.texts }), []);
+    await swipe(-160);
+    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: second.texts }), []);
+    assertCleanLog(log);
+  });
+
   it("copy puts the open card on the clipboard as text and says so", async () => {
     const { page, context, log } = await openApp(app.browser, app.url);
     await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);

@@ -60,6 +60,27 @@ document.addEventListener("click", (event) => {
   showHistory();
 });
 
+// A horizontal swipe across the card on a touch screen: to the right goes back, to the left
+// forward, as pages turn; an upright one still scrolls the card.
+const card = document.getElementById("Generator");
+let swipeStart = null;
+card.addEventListener("pointerdown", (event) => {
+  swipeStart = event.pointerType === "touch" && event.isPrimary ? { x: event.clientX, y: event.clientY } : null;
+});
+card.addEventListener("pointerup", (event) => {
+  if (!swipeStart || !event.isPrimary) return;
+  const across = event.clientX - swipeStart.x;
+  const down = event.clientY - swipeStart.y;
+  swipeStart = null;
+  if (Math.abs(across) < 48 || Math.abs(across) < 2 * Math.abs(down)) return;
+  if (across > 0) muse.back();
+  else muse.forward();
+  showHistory();
+});
+card.addEventListener("pointercancel", () => {
+  swipeStart = null;
+});
+
 // The arrow, Home and End keys move between the tabs and open the one they reach.
 const tabs = [...document.querySelectorAll("[role=tab]")];
 document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
