@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 
 // One captioned headline result, for the magic item and the place. Scrolls, with
-// a visible bar, only when large text does not fit.
+// a visible mark, only when large text does not fit.
 Flickable {
     id: panel
 
@@ -69,7 +68,7 @@ Flickable {
         }
     }
 
-    ScrollBar.vertical: ResultScrollBar {
+    ScrollMark {
         panel: panel
     }
 }

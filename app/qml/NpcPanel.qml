@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 
 // The character: a name and four captioned rows, spread over the room there is.
-// Scrolls, with a visible bar, only when large text does not fit.
+// Scrolls, with a visible mark, only when large text does not fit.
 Flickable {
     id: panel
 
@@ -121,7 +120,7 @@ Flickable {
         }
     }
 
-    ScrollBar.vertical: ResultScrollBar {
+    ScrollMark {
         panel: panel
     }
 }

@@ -134,10 +134,10 @@ class LayoutTest : public QObject {
         // Only where even the smallest results need more room than the card has.
         QCOMPARE(card->property("valueSize").toReal(), card->property("baseValueSize").toReal());
         bool barShown = false;
-        for (QQuickItem* sibling : panel->parentItem()->childItems()) {
-          barShown |= sibling->inherits("QQuickScrollBar") && sibling->isVisible() &&
+        for (const QQuickItem* sibling : panel->parentItem()->childItems()) {
+          barShown |= sibling->objectName() == "scrollMark" && sibling->isVisible() &&
                       sceneBox(sibling).intersects(sceneBox(panel).adjusted(-8, 0, 8, 0)) &&
-                      sibling->property("size").toReal() < 1;
+                      sibling->height() < panel->height();
         }
         QVERIFY2(barShown, qPrintable(where + " scrolls with no bar in sight"));
       }

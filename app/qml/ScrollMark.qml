@@ -1,0 +1,19 @@
+import QtQuick
+
+// Shown for as long as a result is taller than its panel, beside the panel rather
+// than over its text: how much of the result is in sight, and where. A plain mark
+// rather than a scroll bar, since the panel itself scrolls under a finger or a wheel.
+Rectangle {
+    property Flickable panel
+
+    objectName: "scrollMark"
+    parent: panel.parent
+    x: panel.x + panel.width + 4
+    y: panel.y + panel.height * Math.max(0, panel.visibleArea.yPosition)
+    width: 5
+    height: panel.height * Math.min(1, panel.visibleArea.heightRatio)
+    radius: 2.5
+    color: Theme.text
+    opacity: 0.6
+    visible: panel.visible && panel.contentHeight > panel.height + 1
+}
