@@ -14,6 +14,9 @@ using emscripten::val;
 
 PageLocalisation::PageLocalisation(const val& document, DebugLog* log)
     : root_(document["documentElement"]) {
+  const val lang = root_["lang"];
+  if (lang.strictlyEquals(val("en"))) french_ = false;
+  if (lang.strictlyEquals(val("fr"))) french_ = true;
   const val elements = document.call<val>("querySelectorAll", val("[data-caption]"));
   const int count = elements["length"].as<int>();
   const auto captions = Captions();
@@ -34,6 +37,8 @@ PageLocalisation::PageLocalisation(const val& document, DebugLog* log)
 // Any name but French shows English, as the Qt app's translator does.
 void PageLocalisation::SetLanguage(std::string_view language) {
   const bool french = language == names::kFrench;
+  if (french_ == french) return;
+  french_ = french;
   root_.set("lang", val(french ? "fr" : "en"));
   for (Captioned& captioned : captioned_) {
     captioned.element.set("textContent",

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <optional>
 #include <vector>
 
 #include "screen/Localisation.h"
@@ -15,7 +16,8 @@ namespace muse::web {
 struct Caption;
 
 // Shows the page's fixed captions in one language: every element whose data-caption names a
-// caption takes its text in that language, and the root's lang follows.
+// caption takes its text in that language, and the root's lang follows. The page comes with its
+// captions in the language its lang names, so that language is not written again.
 class PageLocalisation : public Localisation {
  public:
   // Collects the captioned elements of `document` once; a name no translation file has is
@@ -32,6 +34,8 @@ class PageLocalisation : public Localisation {
 
   emscripten::val root_;
   std::vector<Captioned> captioned_;
+  // Whether the captions show French, while that is known.
+  std::optional<bool> french_;
 };
 
 }  // namespace muse::web
