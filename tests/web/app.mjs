@@ -89,7 +89,7 @@ export function waitForWorker(page) {
   );
 }
 
-// The middle of each control, found once: the controls never move while the page stays.
+// The middle of each control as the page lays it out now.
 export async function centres(page, selectors) {
   const found = {};
   for (const selector of selectors) {

@@ -13,17 +13,15 @@ namespace muse::web {
 // it from its first frame, as a restarted animation of the Qt app does.
 class PageAnimator : public AnimationController {
  public:
-  PageAnimator(emscripten::val element, std::string trigger)
-      : element_(std::move(element)), trigger_(std::move(trigger)) {}
+  PageAnimator(emscripten::val element, std::string trigger);
 
   void Fire(std::string_view trigger) override;
 
  private:
   emscripten::val element_;
   std::string trigger_;
-  bool started_ = false;
-  // The running CSSAnimation, once the style sheet has started it.
-  emscripten::val animation_ = emscripten::val::null();
+  // The CSSAnimation playing now, once a restart has looked it up.
+  emscripten::val playing_ = emscripten::val::null();
 };
 
 }  // namespace muse::web
