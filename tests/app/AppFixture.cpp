@@ -77,6 +77,12 @@ QString App::text(const QString& name) const {
   return found != nullptr ? found->property("text").toString() : QString();
 }
 
+QStringList App::texts(const QStringList& names) const {
+  QStringList shown;
+  for (const QString& name : names) shown.append(text(name));
+  return shown;
+}
+
 bool App::visible(const QString& name) const {
   const QQuickItem* found = item(name);
   return found != nullptr && found->isVisible();

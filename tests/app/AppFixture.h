@@ -24,6 +24,8 @@ class App {
   // Every item whose `tags` contain `tag`, in tree order.
   QList<QQuickItem*> tagged(const QString& tag) const;
   QString text(const QString& name) const;
+  // The text of each item named in `names`, in their order.
+  QStringList texts(const QStringList& names) const;
   bool visible(const QString& name) const;
   // A left click at the centre of the item named `name`; fails the test when it is missing.
   void tap(const QString& name);

@@ -11,13 +11,7 @@ const QStringList kControls{"npcTab",   "magicalTab", "placeTab",   "flagButton"
                             "redTheme", "blueTheme",  "greenTheme", "generateButton"};
 const QStringList kTabs{"npcTab", "magicalTab", "placeTab"};
 const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
-const QStringList kCharacter{"NPCname", "alignment", "goal", "how", "particularity"};
-
-QStringList Texts(const App& app, const QStringList& labels) {
-  QStringList texts;
-  for (const QString& label : labels) texts.append(app.text(label));
-  return texts;
-}
+const QStringList kCharacter = muse::test::cardLabels("NPCPanel");
 
 QString Focused(const App& app) {
   const QQuickItem* item = app.window()->activeFocusItem();
@@ -114,11 +108,11 @@ class KeyboardTest : public QObject {
       QCOMPARE(app.item(kTabs[i])->property("checked").toBool(), i == to);
 
     const QStringList labels = to == 0 ? kCharacter : QStringList{to == 1 ? "magical" : "place"};
-    const QStringList before = Texts(app, labels);
+    const QStringList before = app.texts(labels);
     const QString otherLabel = to == 0 ? "place" : "NPCname";
     const QString other = app.text(otherLabel);
-    for (int i = 0; i < 30 && Texts(app, labels) == before; ++i) app.tap("generateButton");
-    QVERIFY(Texts(app, labels) != before);
+    for (int i = 0; i < 30 && app.texts(labels) == before; ++i) app.tap("generateButton");
+    QVERIFY(app.texts(labels) != before);
     QCOMPARE(app.text(otherLabel), other);
   }
 
@@ -138,7 +132,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, control);
     QFETCH(int, key);
     App app;
-    const QStringList character = Texts(app, kCharacter);
+    const QStringList character = app.texts(kCharacter);
     const QColor startTint = app.item("resultFrame")->property("tint").value<QColor>();
     FocusByKeyboard(app, control);
     QTest::keyClick(app.window(), Qt::Key(key));
@@ -151,7 +145,7 @@ class KeyboardTest : public QObject {
       QVERIFY(app.item("resultFrame")->property("tint").value<QColor>() != startTint);
       QVERIFY(app.item("blueTheme")->property("checked").toBool());
     } else {
-      QVERIFY(Texts(app, kCharacter) != character);
+      QVERIFY(app.texts(kCharacter) != character);
     }
     QCOMPARE(Focused(app), control);
   }

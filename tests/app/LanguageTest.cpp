@@ -9,12 +9,6 @@ using muse::test::App;
 
 namespace {
 
-QStringList ResultTexts(const App& app) {
-  QStringList texts;
-  for (const QString& label : muse::test::resultLabels()) texts.append(app.text(label));
-  return texts;
-}
-
 // What a screen reader reads of `item`.
 QString Read(QQuickItem* item, QAccessible::Text kind) {
   QAccessibleInterface* accessible =
@@ -117,7 +111,7 @@ class LanguageTest : public QObject {
   void flagShowsTheSameSelectionInFrenchAndBack() {
     App app;
     const muse::test::ContentTables tables;
-    const QStringList english = ResultTexts(app);
+    const QStringList english = app.texts(muse::test::resultLabels());
     const QStringList englishNames = ControlNames(app);
     QQuickItem* rotator = app.item("Rotator");
     QVERIFY(rotator != nullptr);
@@ -147,7 +141,7 @@ class LanguageTest : public QObject {
     QVERIFY(rotator->property("rotating").toBool());
     QVERIFY(app.visible("english_flag"));
     QVERIFY(!app.visible("french_flag"));
-    QCOMPARE(ResultTexts(app), english);
+    QCOMPARE(app.texts(muse::test::resultLabels()), english);
     QCOMPARE(ControlNames(app), englishNames);
     QCOMPARE(app.text("npcTab"), "Character");
   }

@@ -6,13 +6,7 @@ using muse::test::App;
 
 namespace {
 
-QStringList Texts(const App& app, const QStringList& labels) {
-  QStringList texts;
-  for (const QString& label : labels) texts.append(app.text(label));
-  return texts;
-}
-
-const QStringList kCharacter{"NPCname", "alignment", "goal", "how", "particularity"};
+const QStringList kCharacter = muse::test::cardLabels("NPCPanel");
 
 }  // namespace
 
@@ -37,7 +31,7 @@ class NavigationTest : public QObject {
     QFETCH(QString, tab);
     QFETCH(QString, panel);
     App app;
-    const QStringList before = Texts(app, muse::test::resultLabels());
+    const QStringList before = app.texts(muse::test::resultLabels());
     for (const char* from : {"npcTab", "magicalTab", "placeTab"}) {
       app.tap(from);
       app.tap(tab);
@@ -45,7 +39,7 @@ class NavigationTest : public QObject {
         QVERIFY2(app.visible(each) == (each == panel), qPrintable(QString(from) + " then " + each));
       }
     }
-    QCOMPARE(Texts(app, muse::test::resultLabels()), before);
+    QCOMPARE(app.texts(muse::test::resultLabels()), before);
   }
 
   void generateRenewsOnlyTheOpenCategory_data() {
@@ -67,16 +61,16 @@ class NavigationTest : public QObject {
     QFETCH(QStringList, kept);
     App app;
     app.tap(tab);
-    const QStringList renewedBefore = Texts(app, renewed);
-    const QStringList keptBefore = Texts(app, kept);
+    const QStringList renewedBefore = app.texts(renewed);
+    const QStringList keptBefore = app.texts(kept);
     const QList<QQuickItem*> glows = app.tagged("glow");
     QVERIFY(glows.size() >= 2);
     bool changed = false;
     for (int tap = 0; tap < 30 && !changed; ++tap) {
       app.tap("generateButton");
       for (QQuickItem* glow : glows) QVERIFY(glow->property("playing").toBool());
-      QCOMPARE(Texts(app, kept), keptBefore);
-      changed = Texts(app, renewed) != renewedBefore;
+      QCOMPARE(app.texts(kept), keptBefore);
+      changed = app.texts(renewed) != renewedBefore;
     }
     QVERIFY2(changed, "thirty taps never renewed the open category");
   }

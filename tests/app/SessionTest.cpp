@@ -13,12 +13,6 @@ namespace {
 
 const QStringList kCharacter = muse::test::cardLabels("NPCPanel");
 
-QStringList Texts(const App& app, const QStringList& labels = muse::test::resultLabels()) {
-  QStringList texts;
-  for (const QString& label : labels) texts.append(app.text(label));
-  return texts;
-}
-
 bool Enabled(const App& app, const QString& name) {
   const QQuickItem* item = app.item(name);
   return item != nullptr && item->isEnabled();
@@ -38,9 +32,9 @@ void PressForScreenReader(const App& app, const QString& name) {
 
 // Taps generate until the open card shows something new, since a draw may repeat.
 void GenerateSomethingNew(App& app, const QStringList& card) {
-  const QStringList before = Texts(app, card);
-  for (int tap = 0; tap < 30 && Texts(app, card) == before; ++tap) app.tap("generateButton");
-  QVERIFY2(Texts(app, card) != before, "thirty taps never drew anything new");
+  const QStringList before = app.texts(card);
+  for (int tap = 0; tap < 30 && app.texts(card) == before; ++tap) app.tap("generateButton");
+  QVERIFY2(app.texts(card) != before, "thirty taps never drew anything new");
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ class SessionTest : public QObject {
     QFETCH(QString, label);
     App app;
     app.tap(tab);
-    const QStringList before = Texts(app);
+    const QStringList before = app.texts(muse::test::resultLabels());
     const int field = muse::test::resultLabels().indexOf(label);
     QQuickItem* row = app.item(label + "Row");
     QVERIFY(row != nullptr);
@@ -76,7 +70,7 @@ class SessionTest : public QObject {
     for (int tap = 0; tap < 30 && !changed; ++tap) {
       app.tap(label + "Row");
       QVERIFY(row->property("playing").toBool());
-      QStringList after = Texts(app);
+      QStringList after = app.texts(muse::test::resultLabels());
       changed = after[field] != before[field];
       after[field] = before[field];
       QCOMPARE(after, before);
@@ -84,27 +78,27 @@ class SessionTest : public QObject {
     QVERIFY2(changed, "thirty taps never drew anything new");
     QVERIFY(Enabled(app, "backButton"));
     app.tap("backButton");
-    QCOMPARE(Texts(app), before);
+    QCOMPARE(app.texts(muse::test::resultLabels()), before);
   }
 
   void backAndForwardWalkTheOpenCardAndStopAtItsEnds() {
     App app;
-    const QStringList first = Texts(app, kCharacter);
+    const QStringList first = app.texts(kCharacter);
     GenerateSomethingNew(app, kCharacter);
-    const QStringList second = Texts(app, kCharacter);
+    const QStringList second = app.texts(kCharacter);
     GenerateSomethingNew(app, kCharacter);
-    const QStringList third = Texts(app, kCharacter);
+    const QStringList third = app.texts(kCharacter);
     QVERIFY(Enabled(app, "backButton"));
     QVERIFY(!Enabled(app, "forwardButton"));
 
     app.tap("backButton");
-    QCOMPARE(Texts(app, kCharacter), second);
+    QCOMPARE(app.texts(kCharacter), second);
     app.tap("backButton");
-    QCOMPARE(Texts(app, kCharacter), first);
+    QCOMPARE(app.texts(kCharacter), first);
     QVERIFY(!Enabled(app, "backButton"));
     QVERIFY(Enabled(app, "forwardButton"));
     app.tap("backButton");
-    QCOMPARE(Texts(app, kCharacter), first);
+    QCOMPARE(app.texts(kCharacter), first);
 
     // The place has had one result only; the character keeps its place in its history.
     app.tap("placeTab");
@@ -116,9 +110,9 @@ class SessionTest : public QObject {
     // By keyboard, as by tap.
     app.item("forwardButton")->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(app.window(), Qt::Key_Space);
-    QCOMPARE(Texts(app, kCharacter), second);
+    QCOMPARE(app.texts(kCharacter), second);
     app.tap("forwardButton");
-    QCOMPARE(Texts(app, kCharacter), third);
+    QCOMPARE(app.texts(kCharacter), third);
     QVERIFY(!Enabled(app, "forwardButton"));
 
     // A new result after going back drops what was ahead.
@@ -126,7 +120,7 @@ class SessionTest : public QObject {
     GenerateSomethingNew(app, kCharacter);
     QVERIFY(!Enabled(app, "forwardButton"));
     app.tap("backButton");
-    QCOMPARE(Texts(app, kCharacter), second);
+    QCOMPARE(app.texts(kCharacter), second);
   }
 
   // A swipe to the right goes back, to the left forward.
@@ -134,9 +128,9 @@ class SessionTest : public QObject {
     // Outlives the window that saw it.
     const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
     App app;
-    const QStringList first = Texts(app, kCharacter);
+    const QStringList first = app.texts(kCharacter);
     GenerateSomethingNew(app, kCharacter);
-    const QStringList second = Texts(app, kCharacter);
+    const QStringList second = app.texts(kCharacter);
     const QQuickItem* card = app.item("Generator");
     const auto swipe = [&](qreal across) {
       const QPoint from =
@@ -149,9 +143,9 @@ class SessionTest : public QObject {
       QTest::touchEvent(app.window(), finger.get()).release(0, from + QPoint(qRound(across), 0));
     };
     swipe(160);
-    QCOMPARE(Texts(app, kCharacter), first);
+    QCOMPARE(app.texts(kCharacter), first);
     swipe(-160);
-    QCOMPARE(Texts(app, kCharacter), second);
+    QCOMPARE(app.texts(kCharacter), second);
   }
 
   void copyPutsTheOpenCardOnTheClipboard_data() {
