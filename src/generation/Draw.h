@@ -1,16 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "screen/FaultLog.h"
+#include "screen/RandomSource.h"
 
 namespace muse {
 
-class FaultLog;
-class RandomSource;
-
 // Draws `index` uniformly from [min, max) of `list`; false, with `index` kept and the fault
 // reported, when the range is empty, the source is missing or it answers outside the range.
-bool DrawIndex(RandomSource* random, FaultLog* faults, std::int32_t& index, std::int32_t min,
-               std::int32_t max, std::string_view list);
+// Inline, as every draw of a generation goes through it.
+inline bool DrawIndex(RandomSource* random, FaultLog* faults, std::int32_t& index, std::int32_t min,
+                      std::int32_t max, std::string_view list) {
+  if (max <= min) {
+    Report(faults, "cannot draw from " + std::string(list) + ": it is empty");
+    return false;
+  }
+  if (random == nullptr) {
+    Report(faults, "Generator.random is not wired: nothing can be drawn");
+    return false;
+  }
+  const std::int32_t drawn = random->Range(min, max);
+  if (drawn < min || drawn >= max) {
+    Report(faults, "random source gave a number outside the range asked for");
+    return false;
+  }
+  index = drawn;
+  return true;
+}
 
 }  // namespace muse

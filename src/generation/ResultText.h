@@ -18,25 +18,62 @@ inline bool InRange(std::int32_t index, std::size_t count) {
 
 // The syllables at `first`, `second` and, unless `syllables` is 2, `third`, with the first
 // letter upper-cased, into `name`; false, with `name` untouched, when an index is outside `parts`.
-bool ComposeName(const std::vector<std::string>& parts, std::int32_t first, std::int32_t second,
-                 std::int32_t third, std::int32_t syllables, std::string& name);
+inline bool ComposeName(const std::vector<std::string>& parts, std::int32_t first,
+                        std::int32_t second, std::int32_t third, std::int32_t syllables,
+                        std::string& name) {
+  if (!InRange(first, parts.size()) || !InRange(second, parts.size()) ||
+      !InRange(third, parts.size())) {
+    return false;
+  }
+  name.assign(parts[static_cast<std::size_t>(first)]);
+  name.append(parts[static_cast<std::size_t>(second)]);
+  if (syllables != 2) name.append(parts[static_cast<std::size_t>(third)]);
+  // The empty syllable can come first; the name then starts with the next one, capitalised.
+  if (!name.empty() && name.front() >= 'a' && name.front() <= 'z') {
+    name.front() = static_cast<char>(name.front() - 'a' + 'A');
+  }
+  return true;
+}
 
 // The type, one space and the ending, both in `language`, into `item`; false, with `item`
 // untouched, when an index is outside its list.
-bool ComposeItem(const std::vector<ObjectType_data>& types, const std::vector<ObjectEnd_data>& ends,
-                 std::int32_t type, std::int32_t end, std::string_view language, std::string& item);
+inline bool ComposeItem(const std::vector<ObjectType_data>& types,
+                        const std::vector<ObjectEnd_data>& ends, std::int32_t type,
+                        std::int32_t end, std::string_view language, std::string& item) {
+  if (!InRange(type, types.size()) || !InRange(end, ends.size())) return false;
+  item.assign(InLanguage(types[static_cast<std::size_t>(type)], language));
+  item.push_back(' ');
+  item.append(InLanguage(ends[static_cast<std::size_t>(end)], language));
+  return true;
+}
 
 // Writes the name of `ComposeName` into `label`, through `buffer`; a missing label or syllable
 // is reported instead.
-void ShowName(FaultLog* faults, TextLabel* label, const std::vector<std::string>& parts,
-              std::int32_t first, std::int32_t second, std::int32_t third, std::int32_t syllables,
-              std::string& buffer);
+inline void ShowName(FaultLog* faults, TextLabel* label, const std::vector<std::string>& parts,
+                     std::int32_t first, std::int32_t second, std::int32_t third,
+                     std::int32_t syllables, std::string& buffer) {
+  if (!ComposeName(parts, first, second, third, syllables, buffer)) {
+    Report(faults, "NamePart_List has no syllable to show in NPCname");
+  } else if (label == nullptr) {
+    Report(faults, "Generator.NPCname has no text label");
+  } else {
+    label->SetText(buffer);
+  }
+}
 
 // Writes the item of `ComposeItem` into `label`, through `buffer`; a missing label or entry is
 // reported instead.
-void ShowItem(FaultLog* faults, TextLabel* label, const std::vector<ObjectType_data>& types,
-              const std::vector<ObjectEnd_data>& ends, std::int32_t type, std::int32_t end,
-              std::string_view language, std::string& buffer);
+inline void ShowItem(FaultLog* faults, TextLabel* label, const std::vector<ObjectType_data>& types,
+                     const std::vector<ObjectEnd_data>& ends, std::int32_t type, std::int32_t end,
+                     std::string_view language, std::string& buffer) {
+  if (label == nullptr) {
+    Report(faults, "Generator.magical has no text label");
+  } else if (!ComposeItem(types, ends, type, end, language, buffer)) {
+    Report(faults, "ObjectType_List or ObjectEnd_List has no entry to show in magical");
+  } else {
+    label->SetText(buffer);
+  }
+}
 
 // Writes entry `index` of `list` in `language` into `label`, the label of the generator's
 // field `field`; a missing label or entry is reported instead.
