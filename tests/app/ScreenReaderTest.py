@@ -4,7 +4,7 @@ Every control is found by its role and name and used through its accessible
 actions only, and the results are read back from the labels' accessible names.
 Run inside its own session bus and X display:
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 ScreenReaderTest.py path/to/muse
+    tests/support/with-x-server.sh dbus-run-session -- /usr/bin/python3 ScreenReaderTest.py path/to/muse
 """
 
 import os
