@@ -1,9 +1,12 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
+import QtQuick.Controls.Material.impl
 
 // Character, magic item and place: the three categories. The open tab is the
 // core's category: a tap or an arrow key asks the core, and the bar follows it.
-TabBar {
+// Built on the control templates with the Material tab bar's underline and ripple,
+// without loading the Material style.
+T.TabBar {
     id: bar
 
     // The core's category as a tab index.
@@ -38,9 +41,11 @@ TabBar {
         itemAt(currentIndex).forceActiveFocus(Qt.TabFocusReason);
     }
 
-    component CategoryTab: TabButton {
+    component CategoryTab: T.TabButton {
         id: tab
 
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+        font.weight: Font.Medium
         font.capitalization: Font.MixedCase
         font.pixelSize: bar.captionSize
         padding: bar.tabPadding
@@ -48,8 +53,8 @@ TabBar {
         implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
         Accessible.name: text
         Accessible.onPressAction: clicked()
-        Keys.onLeftPressed: bar.choose(TabBar.index - 1)
-        Keys.onRightPressed: bar.choose(TabBar.index + 1)
+        Keys.onLeftPressed: bar.choose(T.TabBar.index - 1)
+        Keys.onRightPressed: bar.choose(T.TabBar.index + 1)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Home)
                 bar.choose(0);
@@ -90,9 +95,48 @@ TabBar {
                 wrapMode: Text.WordWrap
             }
         }
+
+        background: Ripple {
+            implicitHeight: Theme.touchTarget
+            clip: true
+            pressed: tab.pressed
+            anchor: tab
+            active: tab.enabled && (tab.down || tab.visualFocus || tab.hovered)
+            color: Theme.ripple
+        }
     }
 
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    spacing: 1
+
     currentIndex: category
+
+    contentItem: ListView {
+        model: bar.contentModel
+        currentIndex: bar.currentIndex
+        spacing: bar.spacing
+        orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.AutoFlickIfNeeded
+        snapMode: ListView.SnapToItem
+        highlightMoveDuration: 250
+        highlightResizeDuration: 0
+        highlightFollowsCurrentItem: true
+        highlightRangeMode: ListView.ApplyRange
+        preferredHighlightBegin: 48
+        preferredHighlightEnd: width - 48
+
+        highlight: Item {
+            z: 2
+
+            Rectangle {
+                y: parent.height - height
+                width: parent.width
+                height: 2
+                color: bar.accent
+            }
+        }
+    }
 
     background: Item {
     }

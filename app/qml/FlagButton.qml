@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Shows the flag of the current language; the core picks which flag is visible
 // and fires "rotation" on the Rotator when the language changes.
-AbstractButton {
+T.AbstractButton {
     id: button
 
     objectName: "flagButton"

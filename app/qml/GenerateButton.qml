@@ -1,8 +1,10 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
+import QtQuick.Controls.impl
 
-// The big control that renews the current category.
-Button {
+// The big control that renews the current category, on the control templates with
+// the Material button's insets and icon beside or above its caption.
+T.Button {
     id: button
 
     // The theme's main colour; the face is a darker shade of it, so that the
@@ -17,17 +19,30 @@ Button {
     icon.width: wide ? 32 : 40
     icon.height: wide ? 32 : 40
     icon.color: Theme.text
-    display: wide ? AbstractButton.TextBesideIcon : AbstractButton.TextUnderIcon
+    display: wide ? T.AbstractButton.TextBesideIcon : T.AbstractButton.TextUnderIcon
     font.pixelSize: Theme.textSize * 1.15
     font.bold: true
     font.capitalization: Font.MixedCase
     implicitWidth: Math.max(Theme.touchTarget * 3, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+    topInset: 6
+    bottomInset: 6
     padding: wide ? 12 : 16
+    horizontalPadding: padding - 4
     spacing: 10
     Accessible.name: text
     Accessible.description: qsTr("Draws a new result for the open tab")
     Accessible.onPressAction: clicked()
+
+    contentItem: IconLabel {
+        spacing: button.spacing
+        mirrored: button.mirrored
+        display: button.display
+        icon: button.icon
+        text: button.text
+        font: button.font
+        color: Theme.text
+    }
 
     background: Item {
         Glow {

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Muse
 
-ApplicationWindow {
+T.ApplicationWindow {
     id: window
 
     readonly property bool portrait: height > width
@@ -28,9 +27,6 @@ ApplicationWindow {
     visible: true
     title: "Muse"
     color: Theme.window
-    Material.theme: Material.Dark
-    Material.accent: card.captionColor
-    Material.foreground: Theme.text
 
     Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors)
 

@@ -18,6 +18,8 @@ QtObject {
     // stands out from whatever lies around the control.
     readonly property color focusInner: "#ffffff"
     readonly property color focusOuter: "#0b090e"
+    // The touch feedback of the tabs, as the Material style's dark theme has it.
+    readonly property color ripple: "#20ffffff"
 
     readonly property string displayFont: "serif"
     // Follows the system's text size: 12 px is text at 100 % on the desktop

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 
 // Three colour swatches, one per theme. The one whose colour the screen shows is
 // marked chosen; until a theme is applied, none is.
@@ -14,7 +14,7 @@ Row {
     signal greenChosen
 
     // A radio button for screen readers, checked while its theme is on screen.
-    component Swatch: RadioButton {
+    component Swatch: T.RadioButton {
         id: swatch
 
         property color swatchColor
@@ -23,7 +23,9 @@ Row {
         checked: chosen
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
+        spacing: 8
         padding: 0
+        verticalPadding: padding + 6
         indicator: null
         Accessible.name: chosen ? qsTr("%1, chosen").arg(text) : text
         Accessible.onPressAction: clicked()
