@@ -6,7 +6,7 @@ Flickable {
     id: panel
 
     property alias caption: captionLabel.text
-    property alias valueName: valueLabel.objectName
+    property alias valueName: result.objectName
     property real captionSize: Theme.textSize
     property real valueSize: Theme.textSize * 2
     property color captionColor: Theme.text
@@ -16,6 +16,8 @@ Flickable {
     }
 
     visible: false
+    onVisibleChanged: if (visible)
+        result.active = true
     clip: true
     contentWidth: width
     contentHeight: column.height
@@ -42,26 +44,45 @@ Flickable {
             font.bold: true
         }
 
-        Text {
-            id: valueLabel
+        Item {
+            id: value
 
             width: column.width
-            height: implicitHeight
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
-            font.family: Theme.displayFont
-            font.pixelSize: panel.valueSize
-            font.italic: true
-            wrapMode: Text.WordWrap
-            // A word too long for the line shrinks the text, once the panel has its width.
-            fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
-            minimumPixelSize: 8
-            Accessible.name: panel.caption + ": " + text
+            height: result.height
 
-            // Caption and value, from inside the value.
+            // The core's label: it holds the result, and the text that shows it is made when
+            // the panel is first shown, so that a hidden panel lays out no text and loads no font.
+            Loader {
+                id: result
+
+                property string text
+
+                width: parent.width
+                active: false
+                Accessible.role: Accessible.StaticText
+                Accessible.name: panel.caption + ": " + text
+
+                sourceComponent: Text {
+                    width: result.width
+                    height: implicitHeight
+                    text: result.text
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.text
+                    font.family: Theme.displayFont
+                    font.pixelSize: panel.valueSize
+                    font.italic: true
+                    wrapMode: Text.WordWrap
+                    // A word too long for the line shrinks the text, once the panel has its width.
+                    fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
+                    minimumPixelSize: 8
+                    Accessible.ignored: true
+                }
+            }
+
+            // Caption and value, under the value's text.
             RedrawTap {
                 field: panel.valueName
-                y: -valueLabel.y
+                y: -value.y
                 width: column.width
                 height: column.height
             }

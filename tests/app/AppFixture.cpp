@@ -72,6 +72,12 @@ QList<QQuickItem*> App::tagged(const QString& tag) const {
                             : QList<QQuickItem*>();
 }
 
+QQuickItem* App::shownText(const QString& name) const {
+  QQuickItem* label = item(name);
+  if (label == nullptr || label->metaObject()->indexOfProperty("sourceComponent") < 0) return label;
+  return label->property("item").value<QQuickItem*>();
+}
+
 QString App::text(const QString& name) const {
   const QQuickItem* found = item(name);
   return found != nullptr ? found->property("text").toString() : QString();

@@ -21,6 +21,9 @@ class App {
 
   // The first item named `name` in the visual tree, or nullptr.
   QQuickItem* item(const QString& name) const;
+  // The text item that shows the label named `name`: the label itself, or for a result
+  // made on its panel's first show, the text made then; nullptr before.
+  QQuickItem* shownText(const QString& name) const;
   // Every item whose `tags` contain `tag`, in tree order.
   QList<QQuickItem*> tagged(const QString& tag) const;
   QString text(const QString& name) const;

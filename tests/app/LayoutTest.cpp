@@ -151,8 +151,8 @@ class LayoutTest : public QObject {
       }
       if (size.width() >= 360) {
         for (const QString& value : kValues) {
-          const QQuickItem* label = app.item(value);
-          if (!label->isVisible()) continue;
+          const QQuickItem* label = app.shownText(value);
+          if (label == nullptr || !label->isVisible()) continue;
           const int shown =
               label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
           QVERIFY2(shown >= 18, qPrintable(value + " at " + QString::number(shown) + " px"));

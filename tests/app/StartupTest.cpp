@@ -64,9 +64,12 @@ class StartupTest : public QObject {
     QGuiApplication::setFont(large);
     App app;
     QGuiApplication::setFont(original);
+    // The magic item's and the place's texts are made when their panels are first shown.
+    app.tap("magicalTab");
+    app.tap("placeTab");
     for (const QString& label : muse::test::resultLabels()) {
-      const QQuickItem* item = app.item(label);
-      QVERIFY(item != nullptr);
+      const QQuickItem* item = app.shownText(label);
+      QVERIFY2(item != nullptr, qPrintable(label));
       QVERIFY2(item->property("font").value<QFont>().pixelSize() >= 30, qPrintable(label));
       QVERIFY2(!item->property("truncated").toBool(), qPrintable(label));
     }
