@@ -1,6 +1,5 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Muse
 
 // Back, forward and copy for the open card, with the confirmation a copy shows.
@@ -8,7 +7,10 @@ import Muse
 Item {
     id: controls
 
-    component CardButton: AbstractButton {
+    // The confirmation's rim: the card's captions' colour.
+    property color accent: Theme.text
+
+    component CardButton: T.AbstractButton {
         id: button
 
         property string iconName
@@ -21,9 +23,9 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: button.clicked()
-        ToolTip.text: text
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
+        T.ToolTip.text: text
+        T.ToolTip.visible: hovered
+        T.ToolTip.delay: 600
 
         contentItem: Item {
             Rectangle {
@@ -93,7 +95,7 @@ Item {
         height: copied.implicitHeight + 10
         radius: height / 2
         color: Theme.bannerBackground
-        border.color: Material.accent
+        border.color: controls.accent
         opacity: 0
         visible: note.running
         Accessible.role: Accessible.AlertMessage

@@ -82,6 +82,7 @@ Flickable {
             // Caption and value, under the value's text.
             RedrawTap {
                 field: panel.valueName
+                accent: panel.captionColor
                 y: -value.y
                 width: column.width
                 height: column.height

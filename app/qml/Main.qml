@@ -105,6 +105,8 @@ T.ApplicationWindow {
         CardControls {
             id: controls
 
+            accent: card.captionColor
+
             x: window.controlsBesideGenerate ? card.x : card.x + (card.width - width) / 2
             y: window.controlsBesideGenerate ? generate.y + (generate.height - height) / 2 : card.y + card.height - 12 - height
         }

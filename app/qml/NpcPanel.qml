@@ -62,6 +62,7 @@ Flickable {
 
             RedrawTap {
                 field: parent.objectName
+                accent: panel.captionColor
                 width: parent.width
                 height: parent.height
             }

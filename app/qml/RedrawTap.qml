@@ -1,15 +1,16 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Muse
 
 // Makes a result row a button that redraws its field alone. It lies under the row's
 // texts, and the core fires "glow" on it once the field is redrawn.
-AbstractButton {
+T.AbstractButton {
     id: tap
 
     // The name of the label the row shows, such as "goal".
     property string field
+    // The colour of the flare when the field is redrawn: the card's captions'.
+    property color accent: Theme.text
     property real flare: 0
     readonly property var actions: ({
             "NPCname": qsTr("Redraw the name"),
@@ -43,7 +44,7 @@ AbstractButton {
         Rectangle {
             anchors.fill: parent
             radius: parent.radius
-            color: Material.accent
+            color: tap.accent
             opacity: tap.flare
         }
     }

@@ -20,6 +20,7 @@ Item {
     // Under the texts, and a little taller than the row so that a finger finds it.
     RedrawTap {
         field: row.valueName
+        accent: row.captionColor
         anchors.fill: parent
         anchors.topMargin: -3
         anchors.bottomMargin: -3
