@@ -70,6 +70,24 @@ export async function openApp(browser, url, viewport = phone) {
     window.museClicks = 0;
     window.addEventListener("click", () => window.museClicks++);
   });
+  // Notes, on the document's timeline, when each element's animation was last asked to start
+  // from its first frame and when it last ended: on a loaded machine a 900 ms glow can be over
+  // before the test looks, and an ended animation is no longer among the element's animations.
+  await page.evaluateOnNewDocument(() => {
+    window.museStarts = {};
+    window.museEnds = {};
+    const now = () => document.timeline.currentTime;
+    new MutationObserver((records) => {
+      for (const record of records) if (record.oldValue === null) window.museStarts[record.target.id] = now();
+    }).observe(document, { subtree: true, attributeFilter: ["data-playing"], attributeOldValue: true });
+    const play = Animation.prototype.play;
+    Animation.prototype.play = function () {
+      const target = this.effect?.target;
+      if (target?.id && this.currentTime === 0) window.museStarts[target.id] = now();
+      return play.call(this);
+    };
+    window.addEventListener("animationend", (event) => (window.museEnds[event.target.id] = now()), true);
+  });
   await page.goto(url);
   await waitForStart(page);
   return { page, context, log };

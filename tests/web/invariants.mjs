@@ -79,11 +79,13 @@ function screenProblems({ tables, captions, expect, before }) {
   for (const [label, known] of Object.entries(expect.known)) {
     if (text(label) !== known) problems.push(`${label} shows "${text(label)}" where this selection reads "${known}"`);
   }
-  // Started since `before`: a first play is still pending, a restart starts on a later frame.
+  // Started since `before`: a first play is still pending, a restart starts on a later frame,
+  // and one already over was asked to start since `before` and ran to its end after that.
   const played = (id) => {
     const animation = byId(id).getAnimations().find((candidate) => candidate.animationName);
-    if (!animation) return false;
-    return animation.startTime === null ? animation.pending : animation.startTime >= before.timeline;
+    if (animation) return animation.startTime === null ? animation.pending : animation.startTime >= before.timeline;
+    const started = window.museStarts[id] ?? -Infinity;
+    return started >= before.timeline && (window.museEnds[id] ?? -Infinity) >= started;
   };
   for (const id of expect.restarted) {
     if (!played(id)) problems.push(`${id} did not play again`);
