@@ -93,8 +93,12 @@ export async function openApp(browser, url, viewport = phone) {
   return { page, context, log };
 }
 
+// The core has filled the character and every picture has loaded: they load lazily, after the
+// module.
 export function waitForStart(page) {
-  return page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
+  return page.waitForFunction(
+    () => document.getElementById("NPCname").textContent !== "" && [...document.images].every((image) => image.complete),
+  );
 }
 
 // The script address of the service worker once it is active, having cached the whole app.
