@@ -13,8 +13,9 @@ Flickable {
     // Captions go above their values once a value beside its caption would get
     // less than about twenty characters a line.
     readonly property bool stacked: width - captionWidth - alignmentRow.gap < valueSize * 12
-    // The name's width at full size, measured once per name.
-    readonly property real nameWidth: nameMetrics.advanceWidth(name.text)
+    // The name's width at full size, measured once per name and size: reading the
+    // metrics' font makes the measure follow a new size as well as a new name.
+    readonly property real nameWidth: nameMetrics.font.pixelSize > 0 ? nameMetrics.advanceWidth(name.text) : 0
     readonly property real natural: name.height + alignmentRow.height + goalRow.height + howRow.height + particularityRow.height
 
     function toTop() {
