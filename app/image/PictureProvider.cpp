@@ -1,12 +1,21 @@
 #include "image/PictureProvider.h"
 
+#include <QPainter>
+#include <QUrlQuery>
+
 #include "image/RawPicture.h"
 
 namespace muse::app {
 
 PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+QImage PictureProvider::requestImage(const QString& request, QSize* size,
+                                     const QSize& requestedSize) {
+  const qsizetype query = request.indexOf(QLatin1Char('?'));
+  const QString id = request.left(query);
+  const QString fill =
+      query < 0 ? QString()
+                : QUrlQuery(request.mid(query + 1)).queryItemValue(QStringLiteral("fill"));
   QImage picture;
   if (requestedSize.isValid()) {
     picture = ReadRawPicture(QStringLiteral(":/Muse/images/%1@%2x%3.argb")
@@ -17,6 +26,11 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   if (picture.isNull()) picture = ReadRawPicture(QStringLiteral(":/Muse/images/%1.argb").arg(id));
   if (!picture.isNull() && requestedSize.isValid() && requestedSize != picture.size()) {
     picture = ScaledPicture(picture, requestedSize);
+  }
+  if (!picture.isNull() && !fill.isEmpty()) {
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), QColor(QLatin1Char('#') + fill));
   }
   if (size != nullptr) *size = picture.size();
   return picture;

@@ -7,7 +7,8 @@ namespace muse::app {
 
 // Serves "image://muse/NAME" from the raw pictures that muse_rasterise made at build
 // time: NAME@WIDTHxHEIGHT.argb when the build made one at the size asked for, else
-// NAME.argb scaled to it. Icons and flags go through it so that no image plugin is
+// NAME.argb scaled to it; "NAME?fill=RRGGBB" paints its shape in that colour, as an
+// icon is coloured. Icons and flags go through it so that no image plugin is
 // loaded and no SVG is parsed while the screen starts.
 class PictureProvider : public QQuickImageProvider {
  public:

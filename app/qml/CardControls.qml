@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Muse
 
 // Back, forward and copy for the open card, with the confirmation a copy shows.
@@ -10,40 +9,48 @@ Item {
     // The confirmation's rim: the card's captions' colour.
     property color accent: Theme.text
 
-    component CardButton: T.AbstractButton {
+    component CardButton: Pressable {
         id: button
 
+        property string text
         property string iconName
 
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
         opacity: enabled ? 1 : 0.35
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: button.clicked()
-        T.ToolTip.text: text
-        T.ToolTip.visible: hovered
-        T.ToolTip.delay: 600
+        // The tool tip, and the Controls style it comes in, are made when a mouse
+        // first rests on the button.
+        onHoveredChanged: {
+            if (hovered && tip.status === Loader.Null)
+                tip.setSource("CardTip.qml", {
+                        "control": button
+                    });
+        }
 
-        contentItem: Item {
-            Rectangle {
-                anchors.centerIn: parent
-                width: 38
-                height: 38
-                radius: 19
-                color: Qt.rgba(1, 1, 1, button.down ? 0.24 : button.hovered ? 0.14 : 0.07)
-                border.color: Qt.rgba(1, 1, 1, 0.4)
-            }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 38
+            height: 38
+            radius: 19
+            color: Qt.rgba(1, 1, 1, button.pressed ? 0.24 : button.hovered ? 0.14 : 0.07)
+            border.color: Qt.rgba(1, 1, 1, 0.4)
+        }
 
-            Image {
-                anchors.centerIn: parent
-                width: 22
-                height: 22
-                source: "image://muse/" + button.iconName
-                sourceSize: Qt.size(22, 22)
-            }
+        Image {
+            anchors.centerIn: parent
+            width: 22
+            height: 22
+            source: "image://muse/" + button.iconName
+            sourceSize: Qt.size(22, 22)
+        }
+
+        Loader {
+            id: tip
+
+            anchors.fill: parent
         }
     }
 

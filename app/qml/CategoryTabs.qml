@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Controls.Material.impl
+import Muse
 
 // Character, magic item and place: the three categories. The open tab is the
 // core's category: a tap or an arrow key asks the core, and the bar follows it.
-// Built on the control templates with the Material tab bar's underline and ripple,
-// without loading the Material style.
-T.TabBar {
+// Each tab has the touch feedback of a tab bar: a faint fill while pressed, hovered
+// or focused from the keyboard, and a wave from the finger; an underline slides to
+// the open tab.
+Item {
     id: bar
 
     // The core's category as a tab index.
@@ -16,6 +16,12 @@ T.TabBar {
     // screen sets it, and that width depends on how compact the tabs are.
     property real room: 0
 
+    readonly property int count: 3
+    readonly property int currentIndex: category
+    readonly property var tabs: [npcTab, magicalTab, placeTab]
+    // The open tab; none until the core has said which.
+    readonly property Item current: tabs[currentIndex] ?? null
+    readonly property real spacing: 1
     readonly property real iconSize: 22
     readonly property real tabPadding: 6
     readonly property real tabWidth: room / count
@@ -38,23 +44,90 @@ T.TabBar {
 
     function choose(index: int) {
         [npcChosen, magicalChosen, placeChosen][(index + count) % count]();
-        itemAt(currentIndex).forceActiveFocus(Qt.TabFocusReason);
+        current?.forceActiveFocus(Qt.TabFocusReason);
     }
 
-    component CategoryTab: T.TabButton {
+    // The feedback under a tab: the fill fades in and out, and a press held a moment
+    // sends a wave from the finger that spreads over the tab and fades once let go.
+    component Ripple: Item {
+        id: ripple
+
+        property bool pressed
+        property bool active
+        property point anchorPoint
+        property color color
+        readonly property real diagonal: Math.sqrt(width * width + height * height)
+
+        function enterWave() {
+            wave.createObject(ripple, {
+                    "ripple": ripple,
+                    "origin": anchorPoint
+                });
+        }
+
+        clip: true
+        opacity: 0
+        onActiveChanged: {
+            fade.stop();
+            fade.to = active ? 1 : 0;
+            fade.duration = active ? 120 : 333;
+            fade.start();
+        }
+        onPressedChanged: {
+            if (pressed) {
+                enterDelay.restart();
+                return;
+            }
+            enterDelay.stop();
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].exit)
+                    children[i].exit();
+            }
+        }
+
+        NumberAnimation {
+            id: fade
+
+            target: ripple
+            property: "opacity"
+        }
+
+        Timer {
+            id: enterDelay
+
+            interval: 80
+            onTriggered: ripple.enterWave()
+        }
+
+        Rectangle {
+            x: (ripple.width - width) / 2
+            y: (ripple.height - height) / 2
+            width: ripple.diagonal
+            height: width
+            radius: width / 2
+            color: ripple.color
+        }
+    }
+
+    component CategoryTab: Pressable {
         id: tab
 
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
-        font.weight: Font.Medium
-        font.capitalization: Font.MixedCase
-        font.pixelSize: bar.captionSize
-        padding: bar.tabPadding
-        spacing: bar.tabPadding
-        implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
+        required property int index
+        property string text
+        property string iconSource
+        readonly property bool checked: bar.currentIndex === index
+
+        x: index * (width + bar.spacing)
+        width: (bar.width - (bar.count - 1) * bar.spacing) / bar.count
+        height: bar.height
+        implicitHeight: Math.max(Theme.touchTarget, content.implicitHeight + 2 * bar.tabPadding)
+        Accessible.role: Accessible.PageTab
         Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: checked
         Accessible.onPressAction: clicked()
-        Keys.onLeftPressed: bar.choose(T.TabBar.index - 1)
-        Keys.onRightPressed: bar.choose(T.TabBar.index + 1)
+        Keys.onLeftPressed: bar.choose(index - 1)
+        Keys.onRightPressed: bar.choose(index + 1)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Home)
                 bar.choose(0);
@@ -65,115 +138,162 @@ T.TabBar {
             event.accepted = true;
         }
 
-        contentItem: Item {
-            implicitWidth: bar.compact ? bar.iconSize : picture.width + tab.spacing + caption.implicitWidth
+        Ripple {
+            width: tab.width
+            height: tab.height
+            pressed: tab.pressed
+            anchorPoint: tab.pressPoint
+            active: tab.enabled && (tab.pressed || tab.visualFocus || tab.hovered)
+            color: Theme.ripple
+        }
+
+        Item {
+            id: content
+
+            x: bar.tabPadding
+            y: bar.tabPadding
+            width: tab.width - 2 * bar.tabPadding
+            height: tab.height - 2 * bar.tabPadding
             implicitHeight: bar.compact ? picture.height + 2 + caption.height : Math.max(picture.height, caption.height)
 
             Image {
                 id: picture
 
-                x: bar.compact ? (parent.width - width) / 2 : Math.max(0, (parent.width - parent.implicitWidth) / 2)
+                x: bar.compact ? (parent.width - width) / 2 : Math.max(0, (parent.width - picture.width - bar.tabPadding - caption.implicitWidth) / 2)
                 y: bar.compact ? 0 : (parent.height - height) / 2
                 width: bar.iconSize
                 height: bar.iconSize
-                source: tab.icon.source
+                source: tab.iconSource
                 sourceSize: Qt.size(bar.iconSize * 3, bar.iconSize * 3)
             }
 
             Text {
                 id: caption
 
-                x: bar.compact ? 0 : picture.x + picture.width + tab.spacing
+                x: bar.compact ? 0 : picture.x + picture.width + bar.tabPadding
                 y: bar.compact ? picture.height + 2 : (parent.height - height) / 2
                 width: bar.compact ? parent.width : implicitWidth
                 height: Math.ceil(metrics.height * bar.captionSize / Theme.textSize) * bar.captionLines
                 text: tab.text
-                font: tab.font
+                font.weight: Font.Medium
+                font.pixelSize: bar.captionSize
                 color: tab.checked ? bar.accent : Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
             }
         }
-
-        background: Ripple {
-            implicitHeight: Theme.touchTarget
-            clip: true
-            pressed: tab.pressed
-            anchor: tab
-            active: tab.enabled && (tab.down || tab.visualFocus || tab.hovered)
-            color: Theme.ripple
-        }
     }
 
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-    spacing: 1
+    implicitHeight: Math.max(npcTab.implicitHeight, magicalTab.implicitHeight, placeTab.implicitHeight)
+    Accessible.role: Accessible.PageTabList
 
-    currentIndex: category
+    // A wave of the ripple: it grows from the finger to cover the tab, its centre
+    // drifting to the tab's, and fades once the finger lifts.
+    Component {
+        id: wave
 
-    contentItem: ListView {
-        model: bar.contentModel
-        currentIndex: bar.currentIndex
-        spacing: bar.spacing
-        orientation: ListView.Horizontal
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.AutoFlickIfNeeded
-        snapMode: ListView.SnapToItem
-        highlightMoveDuration: 250
-        highlightResizeDuration: 0
-        highlightFollowsCurrentItem: true
-        highlightRangeMode: ListView.ApplyRange
-        preferredHighlightBegin: 48
-        preferredHighlightEnd: width - 48
+        Rectangle {
+            id: circle
 
-        highlight: Item {
-            z: 2
+            required property Item ripple
+            required property point origin
+            property real size: 0
+            readonly property real spread: ripple.diagonal > 0 ? size / ripple.diagonal : 1
 
-            Rectangle {
-                y: parent.height - height
-                width: parent.width
-                height: 2
-                color: bar.accent
+            function exit() {
+                grow.stop();
+                leave.start();
+            }
+
+            x: (ripple.width - size) / 2 + (1 - spread) * (origin.x - ripple.width / 2)
+            y: (ripple.height - size) / 2 + (1 - spread) * (origin.y - ripple.height / 2)
+            width: size
+            height: size
+            radius: size / 2
+            color: ripple.color
+
+            NumberAnimation on size  {
+                id: grow
+
+                to: circle.ripple.diagonal
+                duration: 1000 * Math.sqrt(circle.ripple.diagonal / 2 / 1024)
+            }
+
+            ParallelAnimation {
+                id: leave
+
+                onFinished: circle.destroy()
+
+                NumberAnimation {
+                    target: circle
+                    property: "size"
+                    to: circle.ripple.diagonal
+                    duration: 333
+                }
+
+                NumberAnimation {
+                    target: circle
+                    property: "opacity"
+                    to: 0
+                    duration: 333
+                }
             }
         }
-    }
-
-    background: Item {
     }
 
     // The tabs' own font at full size.
     FontMetrics {
         id: metrics
 
-        font.family: npcTab.font.family
-        font.weight: npcTab.font.weight
+        font.weight: Font.Medium
         font.pixelSize: Theme.textSize
     }
 
     CategoryTab {
         id: npcTab
 
+        index: 0
         objectName: "npcTab"
         text: qsTr("Character")
-        icon.source: "image://muse/character"
+        iconSource: "image://muse/character"
         onClicked: bar.npcChosen()
     }
 
     CategoryTab {
         id: magicalTab
 
+        index: 1
         objectName: "magicalTab"
         text: qsTr("Magic item")
-        icon.source: "image://muse/item"
+        iconSource: "image://muse/item"
         onClicked: bar.magicalChosen()
     }
 
     CategoryTab {
         id: placeTab
 
+        index: 2
         objectName: "placeTab"
         text: qsTr("Place")
-        icon.source: "image://muse/place"
+        iconSource: "image://muse/place"
         onClicked: bar.placeChosen()
+    }
+
+    // Over the tabs' feedback, as wide as the open tab and sliding to it.
+    Rectangle {
+        x: bar.current?.x ?? 0
+        y: bar.height - height
+        width: bar.current?.width ?? 0
+        visible: bar.current !== null
+        height: 2
+        color: bar.accent
+
+        Behavior on x  {
+            SmoothedAnimation {
+                velocity: 400
+                duration: 250
+            }
+        }
     }
 }

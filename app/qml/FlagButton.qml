@@ -1,9 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
+import Muse
 
 // Shows the flag of the current language; the core picks which flag is visible
 // and fires "rotation" on the Rotator when the language changes.
-T.AbstractButton {
+Pressable {
     id: button
 
     objectName: "flagButton"
@@ -13,7 +13,7 @@ T.AbstractButton {
     Accessible.name: qsTr("Language: English. Switch to French")
     Accessible.onPressAction: clicked()
 
-    contentItem: Item {
+    Item {
         id: rotator
 
         readonly property bool rotating: spin.running
@@ -24,6 +24,7 @@ T.AbstractButton {
         }
 
         objectName: "Rotator"
+        anchors.fill: parent
 
         transform: Rotation {
             id: turn
@@ -43,7 +44,7 @@ T.AbstractButton {
             height: 30
             radius: 4
             color: "transparent"
-            border.color: Qt.rgba(1, 1, 1, button.down ? 0.9 : 0.55)
+            border.color: Qt.rgba(1, 1, 1, button.pressed ? 0.9 : 0.55)
             border.width: 2
         }
 

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Controls.impl
+import Muse
 
-// The big control that renews the current category, on the control templates with
-// the Material button's insets and icon beside or above its caption.
-T.Button {
+// The big control that renews the current category: its icon beside or above its
+// caption, centred between the paddings, on a face inset 6 px at the top and bottom.
+Pressable {
     id: button
 
     // The theme's main colour; the face is a darker shade of it, so that the
@@ -12,39 +11,36 @@ T.Button {
     property color fill: Theme.startMain
     // Icon beside the caption, for a wide and low control.
     property bool wide: false
+    readonly property string text: qsTr("Generate")
+    readonly property real iconSize: wide ? 32 : 40
+    readonly property real verticalPadding: wide ? 12 : 16
+    readonly property real horizontalPadding: verticalPadding - 4
+    readonly property real spacing: 10
+    readonly property real availableWidth: width - 2 * horizontalPadding
+    readonly property real availableHeight: height - 2 * verticalPadding
+    // The icon and the caption as one block, centred in the room between the paddings.
+    readonly property real iconWidth: Math.min(iconSize, availableWidth)
+    readonly property real iconHeight: Math.min(iconSize, availableHeight)
+    readonly property real captionWidth: Math.min(caption.implicitWidth, wide ? availableWidth - iconWidth - spacing : availableWidth)
+    readonly property real captionHeight: Math.min(caption.implicitHeight, wide ? availableHeight : availableHeight - iconHeight - spacing)
+    readonly property real blockWidth: wide ? iconWidth + spacing + captionWidth : Math.max(iconWidth, captionWidth)
+    readonly property real blockHeight: wide ? Math.max(iconHeight, captionHeight) : iconHeight + spacing + captionHeight
+    readonly property real blockX: horizontalPadding + availableWidth / 2 - blockWidth / 2
+    readonly property real blockY: verticalPadding + availableHeight / 2 - blockHeight / 2
 
     objectName: "generateButton"
-    text: qsTr("Generate")
-    icon.source: "image://muse/dice"
-    icon.width: wide ? 32 : 40
-    icon.height: wide ? 32 : 40
-    icon.color: Theme.text
-    display: wide ? T.AbstractButton.TextBesideIcon : T.AbstractButton.TextUnderIcon
-    font.pixelSize: Theme.textSize * 1.15
-    font.bold: true
-    font.capitalization: Font.MixedCase
-    implicitWidth: Math.max(Theme.touchTarget * 3, implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(Theme.touchTarget, implicitContentHeight + topPadding + bottomPadding)
-    topInset: 6
-    bottomInset: 6
-    padding: wide ? 12 : 16
-    horizontalPadding: padding - 4
-    spacing: 10
+    implicitWidth: Math.max(Theme.touchTarget * 3, (wide ? iconSize + spacing + caption.implicitWidth : Math.max(iconSize, caption.implicitWidth)) + 2 * horizontalPadding)
+    implicitHeight: Math.max(Theme.touchTarget, (wide ? Math.max(iconSize, caption.implicitHeight) : iconSize + spacing + caption.implicitHeight) + 2 * verticalPadding)
+    Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: qsTr("Draws a new result for the open tab")
     Accessible.onPressAction: clicked()
 
-    contentItem: IconLabel {
-        spacing: button.spacing
-        mirrored: button.mirrored
-        display: button.display
-        icon: button.icon
-        text: button.text
-        font: button.font
-        color: Theme.text
-    }
+    Item {
+        y: 6
+        width: parent.width
+        height: parent.height - 12
 
-    background: Item {
         Glow {
             objectName: "generateGlow"
             anchors.centerIn: parent
@@ -55,10 +51,10 @@ T.Button {
         Rectangle {
             anchors.fill: parent
             radius: 18
-            color: Qt.darker(button.fill, button.down ? 1.8 : 1.4)
+            color: Qt.darker(button.fill, button.pressed ? 1.8 : 1.4)
             border.color: Qt.lighter(button.fill, 1.5)
             border.width: 1
-            scale: button.down ? 0.97 : 1
+            scale: button.pressed ? 0.97 : 1
 
             Behavior on scale  {
                 NumberAnimation {
@@ -66,5 +62,32 @@ T.Button {
                 }
             }
         }
+    }
+
+    // The icon in the caption's colour.
+    Image {
+        x: button.wide ? button.blockX : button.blockX + button.blockWidth / 2 - width / 2
+        y: button.wide ? button.blockY + button.blockHeight / 2 - height / 2 : button.blockY
+        width: button.iconWidth
+        height: button.iconHeight
+        source: "image://muse/dice?fill=" + Theme.text.toString().slice(1)
+        sourceSize: Qt.size(button.iconSize, button.iconSize)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Text {
+        id: caption
+
+        x: button.wide ? button.blockX + button.blockWidth - width : button.blockX + button.blockWidth / 2 - width / 2
+        y: button.wide ? button.blockY + button.blockHeight / 2 - height / 2 : button.blockY + button.blockHeight - height
+        width: button.captionWidth
+        height: button.captionHeight
+        text: button.text
+        color: Theme.text
+        font.pixelSize: Theme.textSize * 1.15
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
 }

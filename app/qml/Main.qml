@@ -1,8 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 import Muse
 
-T.ApplicationWindow {
+Window {
     id: window
 
     readonly property bool portrait: height > width

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Muse
 
 // Makes a result row a button that redraws its field alone. It lies under the row's
 // texts, and the core fires "glow" on it once the field is redrawn.
-T.AbstractButton {
+Pressable {
     id: tap
 
     // The name of the label the row shows, such as "goal".
@@ -30,16 +29,15 @@ T.AbstractButton {
 
     objectName: field + "Row"
     z: -1
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: actions[field] ?? ""
     Accessible.onPressAction: tap.clicked()
     onClicked: Bridge.redraw(field)
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 8
-        color: Qt.rgba(1, 1, 1, tap.down ? 0.16 : tap.hovered ? 0.07 : 0)
+        color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : tap.hovered ? 0.07 : 0)
 
         Rectangle {
             anchors.fill: parent

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Templates as T
+import Muse
 
 // Three colour swatches, one per theme. The one whose colour the screen shows is
 // marked chosen; until a theme is applied, none is.
@@ -14,47 +14,42 @@ Row {
     signal greenChosen
 
     // A radio button for screen readers, checked while its theme is on screen.
-    component Swatch: T.RadioButton {
+    component Swatch: Pressable {
         id: swatch
 
+        property string text
         property color swatchColor
         readonly property bool chosen: Qt.colorEqual(swatchColor, buttons.shown)
+        readonly property bool checked: chosen
 
-        checked: chosen
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
-        spacing: 8
-        padding: 0
-        verticalPadding: padding + 6
-        indicator: null
+        Accessible.role: Accessible.RadioButton
         Accessible.name: chosen ? qsTr("%1, chosen").arg(text) : text
+        Accessible.checkable: true
+        Accessible.checked: checked
         Accessible.onPressAction: clicked()
         Accessible.onToggleAction: clicked()
 
-        background: Item {
-        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: swatch.pressed ? 26 : 30
+            height: width
+            radius: width / 2
+            color: swatch.swatchColor
+            border.color: Qt.rgba(1, 1, 1, swatch.hovered || swatch.chosen ? 1 : 0.7)
+            border.width: swatch.chosen ? 3 : 2
 
-        contentItem: Item {
+            // The radio button's mark, dark-rimmed so that it shows on every swatch.
             Rectangle {
                 anchors.centerIn: parent
-                width: swatch.down ? 26 : 30
-                height: width
-                radius: width / 2
-                color: swatch.swatchColor
-                border.color: Qt.rgba(1, 1, 1, swatch.hovered || swatch.chosen ? 1 : 0.7)
-                border.width: swatch.chosen ? 3 : 2
-
-                // The radio button's mark, dark-rimmed so that it shows on every swatch.
-                Rectangle {
-                    anchors.centerIn: parent
-                    visible: swatch.chosen
-                    width: 12
-                    height: 12
-                    radius: 6
-                    color: "#ffffff"
-                    border.width: 2
-                    border.color: Theme.focusOuter
-                }
+                visible: swatch.chosen
+                width: 12
+                height: 12
+                radius: 6
+                color: "#ffffff"
+                border.width: 2
+                border.color: Theme.focusOuter
             }
         }
     }
