@@ -11,6 +11,13 @@ Pressable::Pressable(QQuickItem* parent) : QQuickItem(parent) {
   setAcceptHoverEvents(QGuiApplication::styleHints()->useHoverEffects());
 }
 
+void Pressable::setHoverEnabled(bool enabled) {
+  if (enabled == acceptHoverEvents()) return;
+  setAcceptHoverEvents(enabled);
+  if (!enabled) SetHovered(false);
+  emit hoverEnabledChanged();
+}
+
 void Pressable::mousePressEvent(QMouseEvent* event) {
   if (isEnabled()) forceActiveFocus(Qt::MouseFocusReason);
   SetPressed(true, event->position());

@@ -18,6 +18,10 @@ class Pressable : public QQuickItem {
   QML_ELEMENT
   Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
   Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
+  // Whether a mouse over the control makes it hovered: where the platform shows
+  // hover effects, unless set.
+  Q_PROPERTY(
+      bool hoverEnabled READ acceptHoverEvents WRITE setHoverEnabled NOTIFY hoverEnabledChanged)
   // Focused from the keyboard, where a focus mark shows; a press focuses without one.
   Q_PROPERTY(bool visualFocus READ hasVisualFocus NOTIFY visualFocusChanged)
   // Where the press began, in the item's coordinates: its centre for a key.
@@ -30,10 +34,12 @@ class Pressable : public QQuickItem {
   bool isHovered() const { return hovered_; }
   bool hasVisualFocus() const { return visualFocus_; }
   QPointF pressPoint() const { return pressPoint_; }
+  void setHoverEnabled(bool enabled);
 
  signals:
   void pressedChanged();
   void hoveredChanged();
+  void hoverEnabledChanged();
   void visualFocusChanged();
   void clicked();
 

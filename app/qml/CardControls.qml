@@ -17,6 +17,7 @@ Item {
 
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
+        hoverEnabled: true
         opacity: enabled ? 1 : 0.35
         Accessible.role: Accessible.Button
         Accessible.name: text

@@ -29,6 +29,7 @@ Pressable {
 
     objectName: field + "Row"
     z: -1
+    hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: actions[field] ?? ""
     Accessible.onPressAction: tap.clicked()

@@ -37,6 +37,23 @@ void GenerateSomethingNew(App& app, const QStringList& card) {
   QVERIFY2(app.texts(card) != before, "thirty taps never drew anything new");
 }
 
+// The text of the tool tip the screen shows, or nothing while it shows none.
+QString ShownToolTip(const App& app) {
+  QList<QQuickItem*> items{app.window()->contentItem()};
+  while (!items.isEmpty()) {
+    QQuickItem* item = items.takeLast();
+    if (!item->isVisible()) continue;
+    if (item->inherits("QQuickPopupItem")) {
+      for (QQuickItem* inside : item->childItems()) {
+        const QString text = inside->property("text").toString();
+        if (!text.isEmpty()) return text;
+      }
+    }
+    items.append(item->childItems());
+  }
+  return QString();
+}
+
 }  // namespace
 
 // Redrawing one row, walking a card's results and copying the card.
@@ -184,6 +201,24 @@ class SessionTest : public QObject {
     QTRY_VERIFY(note->isVisible());
     QCOMPARE(AccessibleName(app, "CopyConfirmation"), confirmation);
     QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
+  }
+
+  // Under a resting mouse each card button names what it does, and the name goes
+  // once the mouse leaves.
+  void cardButtonsShowTheirNameUnderAMouse() {
+    App app;
+    GenerateSomethingNew(app, kCharacter);
+    QCOMPARE(ShownToolTip(app), QString());
+    for (const auto& [control, name] :
+         {std::pair{"copyButton", "Copy the result"}, std::pair{"backButton", "Previous result"}}) {
+      const QQuickItem* button = app.item(control);
+      QVERIFY2(button != nullptr && button->isEnabled(), control);
+      const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
+      QTest::mouseMove(app.window(), centre.toPoint());
+      QTRY_COMPARE_WITH_TIMEOUT(ShownToolTip(app), QString(name), 3000);
+    }
+    QTest::mouseMove(app.window(), QPoint(1, app.window()->height() / 2));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownToolTip(app), QString(), 3000);
   }
 
   void rowsAndControlsHaveScreenReaderNamesAndPressActionsInBothLanguages() {
