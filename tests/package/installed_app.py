@@ -2,7 +2,8 @@
 """Runs an installed app in a virtual X server on the screens of a desktop and of a phone,
 checks where its window lands, writes each settled frame as a PNG, and checks that every
 QML module the app imports comes from a package its own package depends on, and that every
-QML module package it lists is imported: shlibdeps finds the libraries, not the QML modules.
+QML module package it lists is imported, on a desktop once a mouse has passed over the window:
+shlibdeps finds the libraries, not the QML modules.
 
     installed_app.py PACKAGE PROGRAM FRAMES_DIR [--launcher EMULATOR] [--cases NAME,...]
 """
@@ -23,6 +24,10 @@ CASES = {
     "phone-portrait": (720, 1440, 192, None),
     "phone-landscape": (1440, 720, 192, None),
 }
+# Where a mouse passes over the window once it has settled: the card buttons' tool tips,
+# and the Controls style they come in, load on the first hover.
+MOUSE_CASES = {"desktop"}
+MOUSE_STEP = 24
 READY_LINE = b"Banner showed !"
 
 
@@ -65,6 +70,15 @@ class VirtualScreen:
         field = lambda name: int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
+
+    def sweep(self, geometry):
+        """A mouse passing over every part of the window, row after row."""
+        x, y, width, height = geometry
+        moves = []
+        for row in range(y + MOUSE_STEP // 2, y + height, MOUSE_STEP):
+            for column in range(x + MOUSE_STEP // 2, x + width, MOUSE_STEP):
+                moves += ["mousemove", str(column), str(row), "sleep", "0.005"]
+        self.run(["xdotool", *moves])
 
     def grab(self):
         """The whole screen as binary PPM, eight bits a sample."""
@@ -195,6 +209,9 @@ def run_case(name, arguments):
         try:
             frame = settled_frame(screen, app, output, arguments.timeout)
             geometry = screen.window_geometry("Muse")
+            if name in MOUSE_CASES:
+                screen.sweep(geometry)
+                time.sleep(1)
         finally:
             app.terminate()
             app.wait()
