@@ -2,8 +2,8 @@
 """Runs an installed app in a virtual X server on the screens of a desktop and of a phone,
 checks where its window lands, writes each settled frame as a PNG, and checks that every
 QML module the app imports comes from a package its own package depends on, and that every
-QML module package it lists is imported, on a desktop once a mouse has passed over the window:
-shlibdeps finds the libraries, not the QML modules.
+QML module package it lists is imported once a mouse has passed over the window: shlibdeps
+finds the libraries, not the QML modules.
 
     installed_app.py PACKAGE PROGRAM FRAMES_DIR [--launcher EMULATOR] [--cases NAME,...]
 """
@@ -24,10 +24,10 @@ CASES = {
     "phone-portrait": (720, 1440, 192, None),
     "phone-landscape": (1440, 720, 192, None),
 }
-# Where a mouse passes over the window once it has settled: the card buttons' tool tips,
-# and the Controls style they come in, load on the first hover.
-MOUSE_CASES = {"desktop"}
-MOUSE_STEP = 24
+# A mouse passes over the settled window in steps shorter than a control's 48 px, so that
+# it rests on a card button: their tool tips, and the Controls style they come in, load on
+# the first hover.
+MOUSE_STEP = 40
 READY_LINE = b"Banner showed !"
 
 
@@ -105,6 +105,15 @@ class Output:
     def read(self, stream):
         for line in stream:
             self.text += line
+
+    def settle(self, quiet=2.0, timeout=60.0):
+        """Waits until the process has written nothing for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        length, since = len(self.text), time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - since < quiet:
+            time.sleep(0.2)
+            if len(self.text) != length:
+                length, since = len(self.text), time.monotonic()
 
     def whole(self):
         self.reader.join()
@@ -209,9 +218,8 @@ def run_case(name, arguments):
         try:
             frame = settled_frame(screen, app, output, arguments.timeout)
             geometry = screen.window_geometry("Muse")
-            if name in MOUSE_CASES:
-                screen.sweep(geometry)
-                time.sleep(1)
+            screen.sweep(geometry)
+            output.settle()
         finally:
             app.terminate()
             app.wait()
