@@ -16,8 +16,8 @@ val Attribute(const val& element, const char* name) {
 
 }  // namespace
 
-PageObject::PageObject(val element, const val& document)
-    : element_(std::move(element)), tab_(val::null()), name_(element_["id"].as<std::string>()) {
+PageObject::PageObject(val element, std::string id, const val& document)
+    : element_(std::move(element)), tab_(val::null()), name_(std::move(id)) {
   if (element_.call<bool>("hasAttribute", val("data-label"))) {
     label_ = std::make_unique<PageLabel>(element_);
   }

@@ -18,7 +18,8 @@ class PageLabel;
 // names the trigger it plays.
 class PageObject : public ScreenObject {
  public:
-  PageObject(emscripten::val element, const emscripten::val& document);
+  // `id` is the element's id, its name.
+  PageObject(emscripten::val element, std::string id, const emscripten::val& document);
   ~PageObject() override;
 
   const emscripten::val& Element() const { return element_; }

@@ -14,6 +14,7 @@ PageScene::PageScene(val document) : document_(std::move(document)) {}
 PageScene::~PageScene() = default;
 
 ScreenObject* PageScene::FindByName(std::string_view name) {
+  if (PageObject* known = Named(name)) return known;
   const val element = document_.call<val>("getElementById", JsText(name));
   return element.isNull() ? nullptr : ObjectFor(element);
 }
@@ -28,11 +29,26 @@ std::vector<ScreenObject*> PageScene::FindAllByTag(std::string_view tag) {
   return found;
 }
 
-PageObject* PageScene::ObjectFor(const val& element) {
+PageObject* PageScene::Named(std::string_view name) const {
   for (const auto& object : objects_) {
-    if (object->Element().strictlyEquals(element)) return object.get();
+    if (object->Name() == name) return object.get();
   }
-  return objects_.emplace_back(std::make_unique<PageObject>(element, document_)).get();
+  return nullptr;
+}
+
+// An id is the page's own key for its element, so that known elements are found without
+// asking the page again; only elements without one are compared with each known element.
+PageObject* PageScene::ObjectFor(const val& element) {
+  std::string id = element["id"].as<std::string>();
+  if (!id.empty()) {
+    if (PageObject* known = Named(id)) return known;
+  } else {
+    for (const auto& object : objects_) {
+      if (object->Name().empty() && object->Element().strictlyEquals(element)) return object.get();
+    }
+  }
+  return objects_.emplace_back(std::make_unique<PageObject>(element, std::move(id), document_))
+      .get();
 }
 
 }  // namespace muse::web

@@ -22,6 +22,8 @@ class PageScene : public Scene {
   std::vector<ScreenObject*> FindAllByTag(std::string_view tag) override;
 
  private:
+  // The object of the element with id `name` once it has one.
+  PageObject* Named(std::string_view name) const;
   PageObject* ObjectFor(const emscripten::val& element);
 
   emscripten::val document_;
