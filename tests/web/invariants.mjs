@@ -60,17 +60,22 @@ function screenProblems({ tables, captions, expect, before }) {
     const pressed = [...document.querySelectorAll(".swatch[aria-pressed=true]")].map((element) => element.id);
     if (pressed.join() !== (expect.swatch ?? "")) problems.push(`swatches pressed: ${pressed.join(", ") || "none"}`);
   }
-  const tint = (id) => byId(id).getAttribute("values").trim().split(/\s+/).map(Number);
+  // The colour matrix of the filter the picture is drawn through.
+  const tint = (id) => {
+    const filter = getComputedStyle(byId(id)).filter.match(/^url\("?#([\w-]+)"?\)$/)?.[1];
+    const matrix = filter && document.querySelector(`filter#${filter} > feColorMatrix`);
+    return (matrix?.getAttribute("values") ?? "").trim().split(/\s+/).map(Number);
+  };
   const tinted = (values, color) => {
     const [r, g, b] = [1, 3, 5].map((at) => parseInt(color.slice(at, at + 2), 16) / 255);
     const wanted = [r, 0, 0, 0, 0, 0, g, 0, 0, 0, 0, 0, b, 0, 0, 0, 0, 0, 1, 0];
     return values.length === wanted.length && values.every((value, at) => Math.abs(value - wanted[at]) < 1e-4);
   };
-  for (const id of ["background-tint", "frame-tint"]) {
-    if (!tinted(tint(id), expect.main)) problems.push(`${id} is ${tint(id).join(" ")}, not ${expect.main}`);
+  for (const id of ["background", "resultFrame"]) {
+    if (!tinted(tint(id), expect.main)) problems.push(`${id}'s tint is ${tint(id).join(" ")}, not ${expect.main}`);
   }
-  for (const id of ["result-glow-tint", "generate-glow-tint"]) {
-    if (!tinted(tint(id), expect.glow)) problems.push(`${id} is ${tint(id).join(" ")}, not ${expect.glow}`);
+  for (const id of ["resultGlow", "generateGlow"]) {
+    if (!tinted(tint(id), expect.glow)) problems.push(`${id}'s tint is ${tint(id).join(" ")}, not ${expect.glow}`);
   }
 
   for (const label of expect.unchanged) {

@@ -28,8 +28,12 @@ describe("session", () => {
     const enabled = () => page.evaluate(() => [!backButton.disabled, !forwardButton.disabled]);
     assert.deepEqual(await enabled(), [false, false]);
     const first = await rememberScreen(page);
+    // Back from the newest result shows the one drawn just before it, which is the first, with
+    // nothing before it, only when one draw was enough to change the alignment.
+    let previous = first;
     let second = first;
     for (let draw = 0; draw < 12 && second.texts.alignment === first.texts.alignment; draw++) {
+      previous = second;
       await tap(page, "#generateButton");
       second = await rememberScreen(page);
     }
@@ -37,8 +41,8 @@ describe("session", () => {
     assert.deepEqual(await enabled(), [true, false]);
 
     await tap(page, "#backButton");
-    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: first.texts }), []);
-    assert.deepEqual(await enabled(), [false, true]);
+    assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: previous.texts }), []);
+    assert.deepEqual(await enabled(), [previous !== first, true]);
     await tap(page, "#forwardButton");
     assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: second.texts }), []);
     assert.deepEqual(await enabled(), [true, false]);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TintFilters.h"
+
 namespace muse::web {
 namespace {
 
@@ -44,8 +46,10 @@ void PageImage::SetTint(Tint tint) {
   end = Append(end, " 0 0 0 0 0 ");
   end = AppendFraction(end, tint.alpha);
   end = Append(end, " 0");
-  *end = '\0';
-  matrix_.call<void>("setAttribute", val("values"), val(static_cast<const char*>(values)));
+  if (const val& filter = filters_.For(tint, {values, static_cast<std::size_t>(end - values)});
+      !filter.isNull()) {
+    style_.set("filter", filter);
+  }
   if (property_.isUndefined()) return;
 
   char color[64];

@@ -16,17 +16,15 @@ val Attribute(const val& element, const char* name) {
 
 }  // namespace
 
-PageObject::PageObject(val element, std::string id, const val& document)
+PageObject::PageObject(val element, std::string id, const val& document, TintFilters& filters)
     : element_(std::move(element)), tab_(val::null()), name_(std::move(id)) {
   if (element_.call<bool>("hasAttribute", val("data-label"))) {
     label_ = std::make_unique<PageLabel>(element_);
   }
-  if (const val tint = Attribute(element_, "data-tint"); !tint.isNull()) {
-    if (val matrix = document.call<val>("getElementById", tint); !matrix.isNull()) {
-      const val property = Attribute(element_, "data-tint-property");
-      image_ = std::make_unique<PageImage>(matrix, document["documentElement"],
-                                           property.isNull() ? val::undefined() : property);
-    }
+  if (element_.call<bool>("hasAttribute", val("data-tint"))) {
+    const val property = Attribute(element_, "data-tint-property");
+    image_ = std::make_unique<PageImage>(element_, filters, document["documentElement"],
+                                         property.isNull() ? val::undefined() : property);
   }
   if (const val trigger = Attribute(element_, "data-animation"); !trigger.isNull()) {
     animator_ = std::make_unique<PageAnimator>(element_, trigger.as<std::string>());

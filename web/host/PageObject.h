@@ -12,14 +12,16 @@ namespace muse::web {
 class PageAnimator;
 class PageImage;
 class PageLabel;
+class TintFilters;
 
 // One element of the page as the core sees it: named by its id; a label when it carries
-// data-label; a picture when data-tint names its colour matrix; an animator when data-animation
-// names the trigger it plays.
+// data-label; a picture tinted through `filters` when it carries data-tint; an animator when
+// data-animation names the trigger it plays.
 class PageObject : public ScreenObject {
  public:
   // `id` is the element's id, its name.
-  PageObject(emscripten::val element, std::string id, const emscripten::val& document);
+  PageObject(emscripten::val element, std::string id, const emscripten::val& document,
+             TintFilters& filters);
   ~PageObject() override;
 
   const emscripten::val& Element() const { return element_; }

@@ -9,7 +9,9 @@ namespace muse::web {
 
 using emscripten::val;
 
-PageScene::PageScene(val document) : document_(std::move(document)) {}
+PageScene::PageScene(val document)
+    : document_(std::move(document)),
+      filters_(document_, document_.call<val>("getElementById", val("tints"))) {}
 
 PageScene::~PageScene() = default;
 
@@ -47,7 +49,8 @@ PageObject* PageScene::ObjectFor(const val& element) {
       if (object->Name().empty() && object->Element().strictlyEquals(element)) return object.get();
     }
   }
-  return objects_.emplace_back(std::make_unique<PageObject>(element, std::move(id), document_))
+  return objects_
+      .emplace_back(std::make_unique<PageObject>(element, std::move(id), document_, filters_))
       .get();
 }
 

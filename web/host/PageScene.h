@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "TintFilters.h"
 #include "screen/Scene.h"
 
 namespace muse::web {
@@ -12,7 +13,8 @@ namespace muse::web {
 class PageObject;
 
 // The core's scene over the page: names are element ids, tags the words of data-tags, both
-// found in document order so that every call sees the same order.
+// found in document order so that every call sees the same order. Tinted pictures draw through
+// the filters of the page's <svg id="tints">.
 class PageScene : public Scene {
  public:
   explicit PageScene(emscripten::val document);
@@ -27,6 +29,7 @@ class PageScene : public Scene {
   PageObject* ObjectFor(const emscripten::val& element);
 
   emscripten::val document_;
+  TintFilters filters_;
   // One handle per element, so that the pointers handed to the core stay valid for the run.
   std::vector<std::unique_ptr<PageObject>> objects_;
 };
