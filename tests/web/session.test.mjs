@@ -73,13 +73,24 @@ describe("session", () => {
     const { page, context, log } = await openApp(app.browser, app.url);
     await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
     const { texts } = await rememberScreen(page);
-    await tap(page, "#copyButton");
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    for (const label of ["NPCname", "alignment", "goal", "how", "particularity"]) {
-      assert.ok(copied.includes(texts[label]), `the copy lacks ${label}: ${copied}`);
+    // The confirmation is a live region: each copy writes its text anew, the second while the
+    // first confirmation still shows included, so that a screen reader says it each time.
+    await page.evaluate(() => {
+      window.museNoteWrites = 0;
+      new MutationObserver((records) => {
+        for (const record of records) window.museNoteWrites += record.addedNodes.length;
+      }).observe(document.getElementById("CopyConfirmation"), { childList: true });
+    });
+    for (const copies of [1, 2]) {
+      await tap(page, "#copyButton");
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      for (const label of ["NPCname", "alignment", "goal", "how", "particularity"]) {
+        assert.ok(copied.includes(texts[label]), `the copy lacks ${label}: ${copied}`);
+      }
+      await page.waitForFunction((count) => window.museNoteWrites >= count, {}, copies);
+      const note = await page.$eval("#CopyConfirmation", (element) => [getComputedStyle(element).visibility, element.textContent]);
+      assert.deepEqual(note, ["visible", caption("Copied", "en")], `after copy ${copies}`);
     }
-    const note = await page.$eval("#CopyConfirmation", (element) => [getComputedStyle(element).visibility, element.textContent]);
-    assert.deepEqual(note, ["visible", caption("Copied", "en")]);
     assertCleanLog(log);
   });
 });

@@ -42,8 +42,18 @@ const swatches = [...document.querySelectorAll(".swatch")];
 const markTheme = (control) => {
   for (const swatch of swatches) swatch.setAttribute("aria-pressed", String(swatch === control));
 };
+// A screen reader hears the copy's confirmation, a live region, when its text comes: a second
+// copy while the first confirmation shows would change nothing, so the text is taken out and
+// put back on the next frame.
+const note = document.getElementById("CopyConfirmation");
+const noteText = [...note.childNodes];
+const announceCopy = () => {
+  note.replaceChildren();
+  requestAnimationFrame(() => note.replaceChildren(...noteText));
+};
 const afterwards = {
   generate: () => panels.forEach((panel) => panel.scrollTo(0, 0)),
+  copy: announceCopy,
   red: markTheme,
   blue: markTheme,
   green: markTheme,
