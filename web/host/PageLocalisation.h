@@ -17,12 +17,12 @@ struct Caption;
 
 // Shows the page's fixed captions in one language: every element whose data-caption names a
 // caption takes its text in that language, and the root's lang follows. The page comes with its
-// captions in the language its lang names, so that language is not written again.
+// captions in the language its lang names, so that language is not written again, and the
+// captioned elements are only collected, once, when another language is first shown.
 class PageLocalisation : public Localisation {
  public:
-  // Collects the captioned elements of `document` once; a name no translation file has is
-  // written to `log`.
-  PageLocalisation(const emscripten::val& document, DebugLog* log);
+  // A caption name no translation file has is written to `log` when the elements are collected.
+  PageLocalisation(emscripten::val document, DebugLog* log);
 
   void SetLanguage(std::string_view language) override;
 
@@ -32,8 +32,12 @@ class PageLocalisation : public Localisation {
     const Caption* caption;
   };
 
+  void Collect();
+
+  emscripten::val document_;
   emscripten::val root_;
-  std::vector<Captioned> captioned_;
+  DebugLog* log_;
+  std::optional<std::vector<Captioned>> captioned_;
   // Whether the captions show French, while that is known.
   std::optional<bool> french_;
 };
