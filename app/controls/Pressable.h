@@ -10,8 +10,8 @@ namespace muse::app {
 // What every control of the screen does with a finger, a mouse and the keyboard,
 // on a bare item that draws nothing: pressed while held, clicked when let go over
 // it or when Space is let go, focused by Tab and by a press, hovered under a mouse.
-// The controls draw themselves in QML. They were built on the control templates,
-// whose types cost the first frame some 18 M instructions to register; this is the
+// The controls draw themselves in QML. The control templates would do as much, but
+// registering their types costs the first frame some 18 M instructions; this is the
 // little of them that the screen uses.
 class Pressable : public QQuickItem {
   Q_OBJECT

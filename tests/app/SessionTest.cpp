@@ -98,6 +98,22 @@ class SessionTest : public QObject {
     QCOMPARE(app.texts(muse::test::resultLabels()), before);
   }
 
+  // A finger that slides off a row before it lifts has changed its mind: nothing is redrawn.
+  void aPressThatSlidesOffARowRedrawsNothing() {
+    App app;
+    QQuickItem* row = app.item("goalRow");
+    QVERIFY(row != nullptr);
+    const QPoint centre = row->mapToScene(QPointF(row->width(), row->height()) / 2).toPoint();
+    const QPoint outside(centre.x(), app.window()->height() - 2);
+    const QString goal = app.text("goal");
+    QTest::mousePress(app.window(), Qt::LeftButton, {}, centre);
+    QVERIFY(row->property("pressed").toBool());
+    QTest::mouseMove(app.window(), outside);
+    QVERIFY(!row->property("pressed").toBool());
+    QTest::mouseRelease(app.window(), Qt::LeftButton, {}, outside);
+    QCOMPARE(app.text("goal"), goal);
+  }
+
   void backAndForwardWalkTheOpenCardAndStopAtItsEnds() {
     App app;
     const QStringList first = app.texts(kCharacter);
