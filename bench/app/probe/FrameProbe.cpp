@@ -3,6 +3,8 @@
 #include <valgrind/callgrind.h>
 
 #include <QGuiApplication>
+#include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -10,6 +12,12 @@
 #include <string>
 
 namespace muse::bench {
+namespace {
+
+// Far beyond any start, even under callgrind or the arm64 emulator.
+constexpr std::chrono::seconds kFirstFrameDeadline{300};
+
+}  // namespace
 
 std::int64_t MonotonicNs() {
   timespec now{};
@@ -63,6 +71,12 @@ int ReportFirstFrame(QQuickWindow* window, std::function<bool(QQuickWindow*)> sh
         QMetaObject::invokeMethod(
             qApp, [] { QCoreApplication::exit(EXIT_SUCCESS); }, Qt::QueuedConnection);
       });
+  // A screen that loads but never shows what the probe waits for must fail the run, not hang it.
+  QTimer::singleShot(kFirstFrameDeadline, qApp, [] {
+    std::fprintf(stderr, "no frame showed the screen within %lld s\n",
+                 static_cast<long long>(kFirstFrameDeadline.count()));
+    QCoreApplication::exit(EXIT_FAILURE);
+  });
   return QGuiApplication::exec();
 }
 
