@@ -85,10 +85,12 @@ function screenProblems({ tables, captions, expect, before }) {
     if (text(label) !== known) problems.push(`${label} shows "${text(label)}" where this selection reads "${known}"`);
   }
   // Started since `before`: a first play is still pending, a restart starts on a later frame,
-  // and one already over was asked to start since `before` and ran to its end after that.
+  // and one already over was asked to start since `before` and ran to its end after that. A
+  // restart in the frame of `before` has its start time worked out from the timeline's, which
+  // can come out a rounding below it.
   const played = (id) => {
     const animation = byId(id).getAnimations().find((candidate) => candidate.animationName);
-    if (animation) return animation.startTime === null ? animation.pending : animation.startTime >= before.timeline;
+    if (animation) return animation.startTime === null ? animation.pending : animation.startTime >= before.timeline - 1e-6;
     const started = window.museStarts[id] ?? -Infinity;
     return started >= before.timeline && (window.museEnds[id] ?? -Infinity) >= started;
   };
