@@ -37,7 +37,7 @@ function writeFloor(directory) {
     .replace(/<script\b[^>]*><\/script>\n?/g, "")
     .replace(/<link rel="(?:modulepreload|preload)"[^>]*>\n?/g, "")
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
-    .replace(/(<img id="english_flag"[^>]*?) hidden>/, "$1>")
+    .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
     .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded" style="height: 58px">');
   for (const [id, text] of Object.entries(texts)) {

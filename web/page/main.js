@@ -26,13 +26,6 @@ try {
 } finally {
   document.body.hidden = false;
 }
-// The pictures load lazily, so that decoding them does not hold up the module: those on screen
-// come with the first frame, the rest (the other language's flag) once that frame is drawn.
-requestAnimationFrame(() =>
-  setTimeout(() => {
-    for (const picture of document.querySelectorAll("img[loading=lazy]")) picture.loading = "eager";
-  }),
-);
 
 // What the screen does around an operation, as the Qt app's does: a new result shows from the
 // top of its card, the swatch of the theme on screen is marked pressed, and back and forward

@@ -25,6 +25,46 @@ function matrix(color) {
   return `${r} 0 0 0 0 0 ${g} 0 0 0 0 0 ${b} 0 0 0 0 0 ${a} 0`;
 }
 
+// The pictures are written into the page, each drawn once as a symbol that every place showing
+// it uses: a picture loaded as a file is a document of its own, which the browser builds on the
+// main thread as it arrives, and the first frame either waited for those or came without them.
+// A picture's white paint is its element's colour (white, an icon's the colour of its control's text),
+// and its ids are made its own. (A gradient's stops keep theirs: they would take the colour of
+// the place the symbol is written, not of the one showing it.)
+function symbol(name) {
+  const svg = readFileSync(join(images, `${name}.svg`), "utf8");
+  const viewBox = svg.match(/<svg\b[^>]*\sviewBox="([^"]+)"/)?.[1];
+  if (!viewBox) throw new Error(`app/images/${name}.svg has no viewBox`);
+  const inner = svg
+    .slice(svg.indexOf(">", svg.indexOf("<svg")) + 1, svg.lastIndexOf("</svg>"))
+    .replace(/\bid="([^"]+)"/g, `id="picture-${name}-$1"`)
+    .replace(/url\(#([^)]+)\)/g, `url(#picture-${name}-$1)`)
+    .replace(/\b(fill|stroke)="#fff(?:fff)?"/gi, '$1="currentColor"')
+    .replace(/\n\s*/g, "");
+  return { viewBox, markup: `<symbol id="picture-${name}">${inner}</symbol>` };
+}
+const pictureNames = [...new Set([...readFileSync(join(page, "index.html"), "utf8").matchAll(/data-picture="(\w+)"/g)].map((m) => m[1]))];
+const symbols = new Map(pictureNames.map((name) => [name, symbol(name)]));
+
+function pictured(html) {
+  return html.replace(/<svg\b([^>]*)\sdata-picture="(\w+)"([^>]*)><\/svg>/g, (_, before, name, after) =>
+    `<svg${before} data-picture="${name}"${after} viewBox="${symbols.get(name).viewBox}" aria-hidden="true"><use href="#picture-${name}"/></svg>`);
+}
+
+// The card's frame stretches between its corners as a border image, which only a picture file
+// can be: drawn at three pixels a point, so that the slices' 28 points are 84 of its pixels, and
+// written into the style sheet, so that it is there with the first frame. A raster image is
+// decoded off the main thread.
+const FRAME_SCALE = 3;
+function frameImage() {
+  const png = join(site, "frame.png");
+  execFileSync("rsvg-convert", ["-z", String(FRAME_SCALE), "-o", png, join(images, "frame.svg")]);
+  execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", png, png]);
+  const data = readFileSync(png).toString("base64");
+  rmSync(png);
+  return `url(data:image/png;base64,${data}) ${28 * FRAME_SCALE}`;
+}
+
 const values = {
   mainColors: theme.mainColors.join(" "),
   glowColors: theme.glowColors.join(" "),
@@ -59,18 +99,16 @@ function themeBlock() {
 }
 
 rmSync(site, { recursive: true, force: true });
-mkdirSync(join(site, "images"), { recursive: true });
 mkdirSync(join(site, "icons"), { recursive: true });
 
-writeFileSync(join(site, "index.html"), captioned(fill("index.html", readFileSync(join(page, "index.html"), "utf8"))));
-writeFileSync(join(site, "style.css"), themeBlock() + readFileSync(join(page, "style.css"), "utf8"));
+values.pictures = [...symbols.values()].map((picture) => picture.markup).join("\n");
+values.frameImage = frameImage();
+writeFileSync(join(site, "index.html"), pictured(captioned(fill("index.html", readFileSync(join(page, "index.html"), "utf8")))));
+writeFileSync(join(site, "style.css"), themeBlock() + fill("style.css", readFileSync(join(page, "style.css"), "utf8")));
 writeFileSync(join(site, "manifest.webmanifest"), fill("manifest.webmanifest", readFileSync(join(page, "manifest.webmanifest"), "utf8")));
 copyFileSync(join(page, "main.js"), join(site, "main.js"));
 for (const file of ["muse.js", "muse.wasm"]) copyFileSync(join(moduleDir, file), join(site, file));
 
-for (const name of ["background", "frame", "glow", "character", "item", "place", "dice", "back", "forward", "copy", "english_flag", "french_flag"]) {
-  copyFileSync(join(images, `${name}.svg`), join(site, "images", `${name}.svg`));
-}
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));
 // Rendered, then reduced to a palette: a third of the bytes, and no difference to be seen.
 for (const size of [180, 192, 512]) {
