@@ -93,12 +93,9 @@ export async function openApp(browser, url, viewport = phone) {
   return { page, context, log };
 }
 
-// The core has filled the character and every picture has loaded: they load lazily, after the
-// module.
+// The core has filled the character: the pictures are part of the page.
 export function waitForStart(page) {
-  return page.waitForFunction(
-    () => document.getElementById("NPCname").textContent !== "" && [...document.images].every((image) => image.complete),
-  );
+  return page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
 }
 
 // The script address of the service worker once it is active, having cached the whole app.

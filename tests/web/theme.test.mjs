@@ -29,7 +29,7 @@ async function pixelOf(page, picture) {
     content: `html { background: #000 !important; }
       body { background: none !important; }
       body * { visibility: hidden !important; }
-      #${picture.id} { visibility: visible !important; }`,
+      #${picture.id}, #${picture.id} * { visibility: visible !important; }`,
   });
   const png = decodePng(await page.screenshot({ type: "png" }));
   await style.evaluate((element) => element.remove());
