@@ -186,7 +186,7 @@ try {
 
   const { context, page } = await freshPage(chromium.browser);
   await page.goto(app.url);
-  await page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("alignment").textContent !== "");
   figures.tapToFrame = {
     generate: await tapTimes(page, ["#generateButton"], TAPS),
     flag: await tapTimes(page, ["#flagButton"], TAPS),

@@ -93,9 +93,10 @@ export async function openApp(browser, url, viewport = phone) {
   return { page, context, log };
 }
 
-// The core has filled the character: the pictures are part of the page.
+// The core has filled the card; the pictures are part of the page. The alignment is written with
+// the name and is never empty, where a name of two empty syllables is.
 export function waitForStart(page) {
-  return page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
+  return page.waitForFunction(() => document.getElementById("alignment").textContent !== "");
 }
 
 // The script address of the service worker once it is active, having cached the whole app.
