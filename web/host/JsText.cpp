@@ -1,14 +1,16 @@
 #include "JsText.h"
 
+#include <emscripten/emscripten.h>
+
+// With the build's TextDecoder the bytes are decoded from a view of the module's memory, in one
+// call into the page.
+EM_JS(emscripten::EM_VAL, muse_text, (const char* bytes, int size),
+      { return Emval.toHandle(UTF8ToString(bytes, size)); });
+
 namespace muse::web {
 
-using emscripten::val;
-
-// Decoding a view of the module's memory needs no copy to a terminated string first.
-val JsText(std::string_view text) {
-  static const val decoder = val::global("TextDecoder").new_();
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  return decoder.call<val>("decode", val(emscripten::typed_memory_view(text.size(), bytes)));
+emscripten::val JsText(std::string_view text) {
+  return emscripten::val::take_ownership(muse_text(text.data(), static_cast<int>(text.size())));
 }
 
 }  // namespace muse::web

@@ -1,6 +1,7 @@
 #include "PageObject.h"
 
 #include "PageAnimator.h"
+#include "PageElements.h"
 #include "PageImage.h"
 #include "PageLabel.h"
 
@@ -8,29 +9,16 @@ namespace muse::web {
 
 using emscripten::val;
 
-namespace {
-
-val Attribute(const val& element, const char* name) {
-  return element.call<val>("getAttribute", val(name));
-}
-
-}  // namespace
-
-PageObject::PageObject(val element, std::string id, const val& document, TintFilters& filters)
-    : element_(std::move(element)), tab_(val::null()), name_(std::move(id)) {
-  if (element_.call<bool>("hasAttribute", val("data-label"))) {
-    label_ = std::make_unique<PageLabel>(element_);
+PageObject::PageObject(const PageElement& element, const val& root, TintFilters& filters)
+    : element_(element.element), tab_(element.tab), name_(element.id) {
+  if (element.label) label_ = std::make_unique<PageLabel>(element_);
+  if (element.tint) {
+    image_ = std::make_unique<PageImage>(
+        element_, filters, root,
+        element.tintProperty.empty() ? val::undefined() : val(element.tintProperty));
   }
-  if (element_.call<bool>("hasAttribute", val("data-tint"))) {
-    const val property = Attribute(element_, "data-tint-property");
-    image_ = std::make_unique<PageImage>(element_, filters, document["documentElement"],
-                                         property.isNull() ? val::undefined() : property);
-  }
-  if (const val trigger = Attribute(element_, "data-animation"); !trigger.isNull()) {
-    animator_ = std::make_unique<PageAnimator>(element_, trigger.as<std::string>());
-  }
-  if (!name_.empty()) {
-    tab_ = document.call<val>("querySelector", val("[role=tab][aria-controls=\"" + name_ + "\"]"));
+  if (!element.animation.empty()) {
+    animator_ = std::make_unique<PageAnimator>(element_, element.animation);
   }
 }
 

@@ -13,18 +13,16 @@ class PageAnimator;
 class PageImage;
 class PageLabel;
 class TintFilters;
+struct PageElement;
 
 // One element of the page as the core sees it: named by its id; a label when it carries
 // data-label; a picture tinted through `filters` when it carries data-tint; an animator when
 // data-animation names the trigger it plays.
 class PageObject : public ScreenObject {
  public:
-  // `id` is the element's id, its name.
-  PageObject(emscripten::val element, std::string id, const emscripten::val& document,
-             TintFilters& filters);
+  // `root` is the page's root element, which takes a picture's tint property.
+  PageObject(const PageElement& element, const emscripten::val& root, TintFilters& filters);
   ~PageObject() override;
-
-  const emscripten::val& Element() const { return element_; }
 
   std::string_view Name() const override;
   // Hides with the hidden attribute; a tab that controls the element shows it as selected.

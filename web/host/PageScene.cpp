@@ -2,56 +2,64 @@
 
 #include <string>
 
-#include "JsText.h"
 #include "PageObject.h"
 
 namespace muse::web {
 
 using emscripten::val;
 
+namespace {
+
+bool HasWord(std::string_view words, std::string_view word) {
+  std::size_t start = 0;
+  while (start <= words.size()) {
+    std::size_t end = words.find(' ', start);
+    if (end == std::string_view::npos) end = words.size();
+    if (words.substr(start, end - start) == word) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The element whose id is `id`, or null.
+val ElementWithId(const std::vector<PageElement>& elements, std::string_view id) {
+  for (const PageElement& element : elements) {
+    if (element.id == id) return element.element;
+  }
+  return val::null();
+}
+
+}  // namespace
+
 PageScene::PageScene(val document)
     : document_(std::move(document)),
-      filters_(document_, document_.call<val>("getElementById", val("tints"))) {}
+      root_(document_["documentElement"]),
+      elements_(GatherElements(document_)),
+      filters_(document_, ElementWithId(elements_, "tints")),
+      objects_(elements_.size()) {}
 
 PageScene::~PageScene() = default;
 
 ScreenObject* PageScene::FindByName(std::string_view name) {
-  if (PageObject* known = Named(name)) return known;
-  const val element = document_.call<val>("getElementById", JsText(name));
-  return element.isNull() ? nullptr : ObjectFor(element);
-}
-
-std::vector<ScreenObject*> PageScene::FindAllByTag(std::string_view tag) {
-  const std::string selector = "[data-tags~=\"" + std::string(tag) + "\"]";
-  const val elements = document_.call<val>("querySelectorAll", val(selector));
-  const int count = elements["length"].as<int>();
-  std::vector<ScreenObject*> found;
-  found.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) found.push_back(ObjectFor(elements[i]));
-  return found;
-}
-
-PageObject* PageScene::Named(std::string_view name) const {
-  for (const auto& object : objects_) {
-    if (object->Name() == name) return object.get();
+  if (name.empty()) return nullptr;
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    if (elements_[i].id == name) return ObjectFor(i);
   }
   return nullptr;
 }
 
-// An id is the page's own key for its element, so that known elements are found without
-// asking the page again; only elements without one are compared with each known element.
-PageObject* PageScene::ObjectFor(const val& element) {
-  std::string id = element["id"].as<std::string>();
-  if (!id.empty()) {
-    if (PageObject* known = Named(id)) return known;
-  } else {
-    for (const auto& object : objects_) {
-      if (object->Name().empty() && object->Element().strictlyEquals(element)) return object.get();
-    }
+std::vector<ScreenObject*> PageScene::FindAllByTag(std::string_view tag) {
+  std::vector<ScreenObject*> found;
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    if (HasWord(elements_[i].tags, tag)) found.push_back(ObjectFor(i));
   }
-  return objects_
-      .emplace_back(std::make_unique<PageObject>(element, std::move(id), document_, filters_))
-      .get();
+  return found;
+}
+
+PageObject* PageScene::ObjectFor(std::size_t index) {
+  std::unique_ptr<PageObject>& object = objects_[index];
+  if (!object) object = std::make_unique<PageObject>(elements_[index], root_, filters_);
+  return object.get();
 }
 
 }  // namespace muse::web

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "PageElements.h"
 #include "TintFilters.h"
 #include "screen/Scene.h"
 
@@ -13,8 +14,8 @@ namespace muse::web {
 class PageObject;
 
 // The core's scene over the page: names are element ids, tags the words of data-tags, both
-// found in document order so that every call sees the same order. Tinted pictures draw through
-// the filters of the page's <svg id="tints">.
+// found in document order so that every call sees the same order. The elements are read from
+// the page once, as it comes; tinted pictures draw through the filters of its <svg id="tints">.
 class PageScene : public Scene {
  public:
   explicit PageScene(emscripten::val document);
@@ -24,13 +25,14 @@ class PageScene : public Scene {
   std::vector<ScreenObject*> FindAllByTag(std::string_view tag) override;
 
  private:
-  // The object of the element with id `name` once it has one.
-  PageObject* Named(std::string_view name) const;
-  PageObject* ObjectFor(const emscripten::val& element);
+  PageObject* ObjectFor(std::size_t index);
 
   emscripten::val document_;
+  emscripten::val root_;
+  std::vector<PageElement> elements_;
   TintFilters filters_;
-  // One handle per element, so that the pointers handed to the core stay valid for the run.
+  // The object of each element once the core has asked for it, one per element so that the
+  // pointers handed to the core stay valid for the run.
   std::vector<std::unique_ptr<PageObject>> objects_;
 };
 
