@@ -32,10 +32,9 @@ val ElementWithId(const std::vector<PageElement>& elements, std::string_view id)
 }  // namespace
 
 PageScene::PageScene(val document)
-    : document_(std::move(document)),
-      root_(document_["documentElement"]),
-      elements_(GatherElements(document_)),
-      filters_(document_, ElementWithId(elements_, "tints")),
+    : root_(document["documentElement"]),
+      elements_(GatherElements(document)),
+      filters_(std::move(document), ElementWithId(elements_, "tints")),
       objects_(elements_.size()) {}
 
 PageScene::~PageScene() = default;

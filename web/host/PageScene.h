@@ -27,7 +27,6 @@ class PageScene : public Scene {
  private:
   PageObject* ObjectFor(std::size_t index);
 
-  emscripten::val document_;
   emscripten::val root_;
   std::vector<PageElement> elements_;
   TintFilters filters_;
