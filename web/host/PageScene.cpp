@@ -21,12 +21,17 @@ bool HasWord(std::string_view words, std::string_view word) {
   return false;
 }
 
+// Where the element whose id is `id` stands in `elements`, or their count.
+std::size_t IndexOfId(const std::vector<PageElement>& elements, std::string_view id) {
+  std::size_t index = 0;
+  while (index < elements.size() && elements[index].id != id) ++index;
+  return index;
+}
+
 // The element whose id is `id`, or null.
 val ElementWithId(const std::vector<PageElement>& elements, std::string_view id) {
-  for (const PageElement& element : elements) {
-    if (element.id == id) return element.element;
-  }
-  return val::null();
+  const std::size_t index = IndexOfId(elements, id);
+  return index < elements.size() ? elements[index].element : val::null();
 }
 
 }  // namespace
@@ -41,10 +46,8 @@ PageScene::~PageScene() = default;
 
 ScreenObject* PageScene::FindByName(std::string_view name) {
   if (name.empty()) return nullptr;
-  for (std::size_t i = 0; i < elements_.size(); ++i) {
-    if (elements_[i].id == name) return ObjectFor(i);
-  }
-  return nullptr;
+  const std::size_t index = IndexOfId(elements_, name);
+  return index < elements_.size() ? ObjectFor(index) : nullptr;
 }
 
 std::vector<ScreenObject*> PageScene::FindAllByTag(std::string_view tag) {
