@@ -17,11 +17,28 @@ const operations = new Set([
   "copy",
 ]);
 
+// The core's module as the page's head compiled it, instantiated with the imports the glue
+// hands over. A failure here rejects the start: the glue would wait for the instance forever.
+function instantiateCompiled(compiled) {
+  let fail;
+  const failure = new Promise((_, reject) => {
+    fail = reject;
+  });
+  const instantiateWasm = (imports, receive) => {
+    compiled
+      .then((module) => WebAssembly.instantiate(module, imports))
+      .then((instance) => receive(instance))
+      .catch(fail);
+    return {};
+  };
+  return Promise.race([createMuse({ instantiateWasm }), failure]);
+}
+
 // The page stays hidden until the core has filled it, so that its first frame is the whole
 // screen rather than an empty card drawn once for nothing; a module that fails still shows it.
 let muse;
 try {
-  muse = await createMuse();
+  muse = await instantiateCompiled(window.museCore ?? WebAssembly.compileStreaming(fetch("muse.wasm")));
   muse.start();
 } finally {
   document.body.hidden = false;

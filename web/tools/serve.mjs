@@ -1,7 +1,7 @@
 // Serves a static folder on 127.0.0.1 only, gzip-compressed where the client accepts it, as a
 // static host would:  node serve.mjs SITE_DIR [PORT]  prints the address and serves until stopped.
 import { createHash } from "node:crypto";
-import { readFile, stat } from "node:fs/promises";
+import { readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -19,13 +19,21 @@ const types = {
   ".png": "image/png",
 };
 const compressible = new Set([".html", ".css", ".js", ".mjs", ".json", ".webmanifest", ".wasm", ".svg"]);
-// Each file compressed once per version, as a static host keeps its compressed copies.
-const compressed = new Map();
-function gzipped(file, tag, body) {
-  const key = `${file}\0${tag}`;
-  if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
-  return compressed.get(key);
+// Each file is read, tagged and compressed once per version and then answered from memory, as
+// a static host answers: a request costs a look at the file's size and time, so that the
+// server's own latency is not what a page's loading measures. A rebuilt file is read anew.
+const versions = new Map();
+function version(file) {
+  const { size, mtimeMs } = statSync(file);
+  const known = versions.get(file);
+  if (known && known.size === size && known.mtimeMs === mtimeMs) return known;
+  const body = readFileSync(file);
+  const tag = `"${createHash("sha1").update(body).digest("base64url")}"`;
+  const fresh = { size, mtimeMs, body, tag, gzip: null };
+  versions.set(file, fresh);
+  return fresh;
 }
+const gzipped = (known) => (known.gzip ??= gzipSync(known.body, { level: 9 }));
 
 // The file under `root` that `url` names, or null when it names something outside it.
 function fileFor(root, url) {
@@ -40,25 +48,25 @@ function fileFor(root, url) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-async function respond(root, request, response, onSent) {
+function respond(root, request, response, onSent) {
   if (request.method !== "GET" && request.method !== "HEAD") {
     response.writeHead(405, { Allow: "GET, HEAD" }).end();
     return;
   }
   let file = fileFor(root, request.url);
   try {
-    if (file !== null && (await stat(file)).isDirectory()) file = join(file, "index.html");
-    const body = file === null ? null : await readFile(file);
-    if (body === null) throw new Error("outside the site");
+    if (file === null) throw new Error("outside the site");
+    if (statSync(file).isDirectory()) file = join(file, "index.html");
+    const known = version(file);
+    const { body, tag } = known;
     const type = extname(file);
-    const tag = `"${createHash("sha1").update(body).digest("base64url")}"`;
     const headers = { "Content-Type": types[type] ?? "application/octet-stream", ETag: tag, "Cache-Control": "no-cache" };
     if (request.headers["if-none-match"] === tag) {
       response.writeHead(304, headers).end();
       return;
     }
     const gzip = compressible.has(type) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-    const sent = gzip ? gzipped(file, tag, body) : body;
+    const sent = gzip ? gzipped(known) : body;
     if (gzip) Object.assign(headers, { "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
     response.writeHead(200, { ...headers, "Content-Length": sent.length });
     response.end(request.method === "HEAD" ? undefined : sent);

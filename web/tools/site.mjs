@@ -106,8 +106,13 @@ values.frameImage = frameImage();
 writeFileSync(join(site, "index.html"), pictured(captioned(fill("index.html", readFileSync(join(page, "index.html"), "utf8")))));
 writeFileSync(join(site, "style.css"), themeBlock() + fill("style.css", readFileSync(join(page, "style.css"), "utf8")));
 writeFileSync(join(site, "manifest.webmanifest"), fill("manifest.webmanifest", readFileSync(join(page, "manifest.webmanifest"), "utf8")));
-copyFileSync(join(page, "main.js"), join(site, "main.js"));
-for (const file of ["muse.js", "muse.wasm"]) copyFileSync(join(moduleDir, file), join(site, file));
+// Both scripts run nearly whole as the page starts: the hint on their first line has the browser
+// compile every function as the file loads, rather than each on its first call, with the page
+// waiting.
+const compiledWhole = (file) => `//# allFunctionsCalledOnLoad\n${readFileSync(file, "utf8")}`;
+writeFileSync(join(site, "main.js"), compiledWhole(join(page, "main.js")));
+writeFileSync(join(site, "muse.js"), compiledWhole(join(moduleDir, "muse.js")));
+copyFileSync(join(moduleDir, "muse.wasm"), join(site, "muse.wasm"));
 
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));
 // Rendered, then reduced to a palette: a third of the bytes, and no difference to be seen.
