@@ -27,12 +27,13 @@ EM_JS(int, muse_gather_elements,
                    attribute(element, "data-tint-property") + "\t" +
                    attribute(element, "data-animation") + "\n";
         }
-        const size = lengthBytesUTF8(lines);
-        HEAP32[text_size >> 2] = size;
-        if (elements.length * 2 > handle_capacity || size + 1 > text_capacity) {
+        const bytes = new TextEncoder().encode(lines);
+        HEAP32[text_size >> 2] = bytes.length;
+        if (elements.length * 2 > handle_capacity || bytes.length + 1 > text_capacity) {
           return elements.length;
         }
-        stringToUTF8(lines, text, text_capacity);
+        HEAPU8.set(bytes, text);
+        HEAPU8[text + bytes.length] = 0;
         elements.forEach(function(element, index) {
           const tab = tabs.get(element.id);
           HEAPU32[(handles >> 2) + 2 * index] = Emval.toHandle(element);

@@ -125,7 +125,12 @@ document.querySelector("[role=tablist]").addEventListener("keydown", (event) => 
   tab.click();
 });
 
-// Caches the whole app for the next visits, with or without a network.
+// Caches the whole app for the next visits, with or without a network: once the first frame is
+// drawn, since installing fetches every file of the app again while that frame is made.
 if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("offline use unavailable:", error));
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      navigator.serviceWorker.register("sw.js").catch((error) => console.warn("offline use unavailable:", error));
+    }),
+  );
 }
