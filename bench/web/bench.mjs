@@ -19,7 +19,8 @@ const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 const times = (ratio) => `${ratio.toFixed(2)}×`;
 
 // The floor: the same page with a character written into it and shown, the banner as the
-// phone's start-up leaves it, and no script at all.
+// phone's start-up leaves it, the two glows that the core's first result starts playing, and no
+// script at all.
 function writeFloor(directory) {
   rmSync(directory, { recursive: true, force: true });
   cpSync(site, directory, { recursive: true });
@@ -39,12 +40,13 @@ function writeFloor(directory) {
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
     .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
-    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded" style="height: 58px">');
+    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded" style="height: 58px">')
+    .replace(/(<svg id="(?:resultGlow|generateGlow)")/g, '$1 data-playing="glow"');
   for (const [id, text] of Object.entries(texts)) {
     html = html.replace(new RegExp(`(<[a-z]+ id="${id}" data-label>)(</)`), `$1${text}$2`);
   }
-  if (/<script|<body hidden/.test(html) || html.includes('id="NPCname" data-label></')) {
-    throw new Error("the floor page still has a script, a hidden body or an empty name");
+  if (/<script|<body hidden/.test(html) || html.includes('id="NPCname" data-label></') || html.split('data-playing="glow"').length !== 3) {
+    throw new Error("the floor page still has a script, a hidden body, an empty name or glows at rest");
   }
   writeFileSync(join(directory, "index.html"), html);
   rmSync(join(directory, "sw.js"));
