@@ -53,7 +53,8 @@ export function servedApp() {
 
 // Opens `url` in a fresh context and waits for the core to fill the character. `log.lines`
 // holds the console's ordinary lines, `log.errors` every error, failed request included.
-export async function openApp(browser, url, viewport = phone) {
+// `prepare`, if given, gets the page before it navigates.
+export async function openApp(browser, url, viewport = phone, prepare = undefined) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
@@ -88,6 +89,7 @@ export async function openApp(browser, url, viewport = phone) {
     };
     window.addEventListener("animationend", (event) => (window.museEnds[event.target.id] = now()), true);
   });
+  await prepare?.(page);
   await page.goto(url);
   await waitForStart(page);
   return { page, context, log };

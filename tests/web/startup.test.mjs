@@ -1,8 +1,10 @@
 // Start-up: every label filled in English on the character card, the two start-up lines and
-// nothing else on the console, and a fresh draw on every visit.
+// nothing else on the console, a fresh draw on every visit, and a start from a host that types
+// the module wrongly.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
-import { assertCleanLog, labels, openApp, servedApp, startColours } from "./app.mjs";
+import { assertCleanLog, labels, openApp, phone, servedApp, site, startColours } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 describe("start-up", () => {
@@ -15,6 +17,23 @@ describe("start-up", () => {
     for (const label of labels.slice(1)) assert.notEqual(texts[label], "", `${label} is empty`);
     const expect = { language: "en", category: "NPC", ...startColours };
     assert.deepEqual(await checkScreen(page, expect), []);
+    assertCleanLog(log);
+  });
+
+  it("starts as well when the host serves the module under another type than application/wasm", async () => {
+    const module = readFileSync(`${site}muse.wasm`);
+    const { page, log } = await openApp(app.browser, app.url, phone, async (page) => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => {
+        if (new URL(request.url()).pathname.endsWith("/muse.wasm")) {
+          request.respond({ status: 200, contentType: "application/octet-stream", body: module });
+        } else {
+          request.continue();
+        }
+      });
+    });
+    const { texts } = await rememberScreen(page);
+    for (const label of labels.slice(1)) assert.notEqual(texts[label], "", `${label} is empty`);
     assertCleanLog(log);
   });
 

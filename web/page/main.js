@@ -38,7 +38,8 @@ function instantiateCompiled(compiled) {
 // screen rather than an empty card drawn once for nothing; a module that fails still shows it.
 let muse;
 try {
-  muse = await instantiateCompiled(window.museCore ?? WebAssembly.compileStreaming(fetch("muse.wasm")));
+  if (!window.museCore) throw new Error("the page's head did not start compiling muse.wasm");
+  muse = await instantiateCompiled(window.museCore);
   muse.start();
 } finally {
   document.body.hidden = false;
