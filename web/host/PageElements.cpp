@@ -29,11 +29,10 @@ EM_JS(int, muse_gather_elements,
         }
         const bytes = new TextEncoder().encode(lines);
         HEAP32[text_size >> 2] = bytes.length;
-        if (elements.length * 2 > handle_capacity || bytes.length + 1 > text_capacity) {
+        if (elements.length * 2 > handle_capacity || bytes.length > text_capacity) {
           return elements.length;
         }
         HEAPU8.set(bytes, text);
-        HEAPU8[text + bytes.length] = 0;
         elements.forEach(function(element, index) {
           const tab = tabs.get(element.id);
           HEAPU32[(handles >> 2) + 2 * index] = Emval.toHandle(element);
@@ -66,9 +65,9 @@ std::vector<PageElement> GatherElements(const val& document) {
       muse_gather_elements(document.as_handle(), handles.data(), static_cast<int>(handles.size()),
                            text.data(), static_cast<int>(text.size()), &size);
   if (static_cast<std::size_t>(count) * 2 > handles.size() ||
-      static_cast<std::size_t>(size) + 1 > text.size()) {
+      static_cast<std::size_t>(size) > text.size()) {
     handles.resize(static_cast<std::size_t>(count) * 2);
-    text.resize(static_cast<std::size_t>(size) + 1);
+    text.resize(static_cast<std::size_t>(size));
     count =
         muse_gather_elements(document.as_handle(), handles.data(), static_cast<int>(handles.size()),
                              text.data(), static_cast<int>(text.size()), &size);

@@ -19,8 +19,6 @@ try {
     await page.goto(url);
     await page.waitForFunction(() => document.getElementById("NPCname").textContent !== "");
     for (const selector of taps) await page.tap(selector);
-    // The pictures load lazily, after the module.
-    await page.waitForFunction(() => [...document.images].every((image) => image.complete));
     // Every glow and turn played to its end, as a person sees the screen a moment later.
     await page.evaluate(() => document.getAnimations().forEach((animation) => animation.finish()));
     await page.screenshot({ path: join(out, `web-${language}.png`) });

@@ -28,9 +28,9 @@ function matrix(color) {
 // The pictures are written into the page, each drawn once as a symbol that every place showing
 // it uses: a picture loaded as a file is a document of its own, which the browser builds on the
 // main thread as it arrives, and the first frame either waited for those or came without them.
-// A picture's white paint is its element's colour (white, an icon's the colour of its control's text),
-// and its ids are made its own. (A gradient's stops keep theirs: they would take the colour of
-// the place the symbol is written, not of the one showing it.)
+// A picture's white paint is its element's colour (white, an icon's the colour of its control's
+// text), and its ids are made its own. (A gradient's stops keep theirs: they would take the
+// colour of the place the symbol is written, not of the one showing it.)
 function symbol(name) {
   const svg = readFileSync(join(images, `${name}.svg`), "utf8");
   const viewBox = svg.match(/<svg\b[^>]*\sviewBox="([^"]+)"/)?.[1];
