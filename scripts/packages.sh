@@ -47,7 +47,8 @@ enable_architecture() {
   $sudo apt-get update -qq
 }
 
-# The web app: Debian's emscripten (its optimiser needs node-acorn), and the tools that turn the
-# Qt app's pictures into the page's icons; its end-to-end tests drive Debian's Chromium.
-WEB_PACKAGES=(emscripten node-acorn nodejs librsvg2-bin pngquant)
+# The web app: Debian's emscripten (its optimiser needs node-acorn), the tools that turn the Qt
+# app's pictures into the page's icons and that shorten the module's glue; its end-to-end tests
+# drive Debian's Chromium.
+WEB_PACKAGES=(emscripten node-acorn nodejs librsvg2-bin pngquant esbuild)
 WEB_TEST_PACKAGES=(chromium fonts-dejavu-core)

@@ -109,9 +109,14 @@ writeFileSync(join(site, "manifest.webmanifest"), fill("manifest.webmanifest", r
 // Both scripts run nearly whole as the page starts: the hint on their first line has the browser
 // compile every function as the file loads, rather than each on its first call, with the page
 // waiting.
-const compiledWhole = (file) => `//# allFunctionsCalledOnLoad\n${readFileSync(file, "utf8")}`;
-writeFileSync(join(site, "main.js"), compiledWhole(join(page, "main.js")));
-writeFileSync(join(site, "muse.js"), compiledWhole(join(moduleDir, "muse.js")));
+const compiledWhole = (text) => `//# allFunctionsCalledOnLoad\n${text}`;
+writeFileSync(join(site, "main.js"), compiledWhole(readFileSync(join(page, "main.js"), "utf8")));
+// The module's glue comes with its names spelt out: shortened, it is half the size, which the
+// browser parses before the page can start.
+const glue = execFileSync("esbuild", ["--minify", "--format=esm", "--target=es2020", join(moduleDir, "muse.js")], {
+  encoding: "utf8",
+});
+writeFileSync(join(site, "muse.js"), compiledWhole(glue));
 copyFileSync(join(moduleDir, "muse.wasm"), join(site, "muse.wasm"));
 
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));
