@@ -36,7 +36,7 @@ function writeFloor(directory) {
   let html = readFileSync(join(site, "index.html"), "utf8")
     .replace("<body hidden>", "<body>")
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
-    .replace(/<link rel="(?:modulepreload|preload)"[^>]*>\n?/g, "")
+    .replace(/<link rel="modulepreload"[^>]*>\n?/g, "")
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
     .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
