@@ -24,6 +24,11 @@ export const theme = readTheme(fileURLToPath(new URL("app/qml/Theme.qml", reposi
 export const startColours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
 
 export const labels = ["NPCname", "alignment", "goal", "how", "particularity", "magical", "place"];
+// Every label of `texts` holds a text but the name, which may be empty: the one empty syllable
+// drawn twice.
+export function assertFilled(texts) {
+  for (const label of labels.slice(1)) assert.notEqual(texts[label], "", `${label} is empty`);
+}
 // The labels each category renews.
 export const renewed = {
   NPC: ["NPCname", "alignment", "goal", "how", "particularity"],

@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, labels, openApp, site, startBrowser, tap, waitForStart, waitForWorker } from "./app.mjs";
+import { assertCleanLog, assertFilled, openApp, site, startBrowser, tap, waitForStart, waitForWorker } from "./app.mjs";
 import { rememberScreen } from "./invariants.mjs";
 
 describe("offline", () => {
@@ -24,7 +24,7 @@ describe("offline", () => {
     await page.reload();
     await waitForStart(page);
     const first = await rememberScreen(page);
-    for (const label of labels.slice(1)) assert.notEqual(first.texts[label], "", `${label} is empty`);
+    assertFilled(first.texts);
     let drawn = false;
     for (let draw = 0; draw < 12 && !drawn; draw++) {
       await tap(page, "#generateButton");

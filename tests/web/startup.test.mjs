@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
-import { assertCleanLog, labels, openApp, phone, servedApp, site, startColours } from "./app.mjs";
+import { assertCleanLog, assertFilled, labels, openApp, phone, servedApp, site, startColours } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 describe("start-up", () => {
@@ -13,8 +13,7 @@ describe("start-up", () => {
   it("fills every label in English on the character card, in the colours the screen starts with", async () => {
     const { page, log } = await openApp(app.browser, app.url);
     const { texts } = await rememberScreen(page);
-    // The name alone may be empty: the one empty syllable drawn twice.
-    for (const label of labels.slice(1)) assert.notEqual(texts[label], "", `${label} is empty`);
+    assertFilled(texts);
     const expect = { language: "en", category: "NPC", ...startColours };
     assert.deepEqual(await checkScreen(page, expect), []);
     assertCleanLog(log);
@@ -33,7 +32,7 @@ describe("start-up", () => {
       });
     });
     const { texts } = await rememberScreen(page);
-    for (const label of labels.slice(1)) assert.notEqual(texts[label], "", `${label} is empty`);
+    assertFilled(texts);
     assertCleanLog(log);
   });
 
