@@ -14,6 +14,7 @@ Item {
 
         property string text
         property string iconName
+        property bool tipWanted: false
 
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
@@ -22,13 +23,46 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: text
         Accessible.onPressAction: button.clicked()
-        // The tool tip, and the Controls style it comes in, are made when a mouse
-        // first rests on the button.
+        z: hovered ? 1 : 0
+
         onHoveredChanged: {
-            if (hovered && tip.status === Loader.Null)
-                tip.setSource("CardTip.qml", {
-                        "control": button
-                    });
+            if (hovered)
+                tipWanted = true;
+        }
+
+        // The button's name over it, once a mouse has rested on it a moment; made when a
+        // mouse first comes, never at start-up.
+        Loader {
+            active: button.tipWanted
+
+            sourceComponent: Rectangle {
+                objectName: "cardTip"
+                x: (button.width - width) / 2
+                y: -height - 6
+                width: name.implicitWidth + 16
+                height: name.implicitHeight + 8
+                radius: 4
+                color: Theme.bannerBackground
+                border.color: Qt.rgba(1, 1, 1, 0.4)
+                visible: button.hovered && !wait.running
+                Accessible.ignored: true
+
+                Timer {
+                    id: wait
+
+                    interval: 600
+                    running: button.hovered
+                }
+
+                Text {
+                    id: name
+
+                    anchors.centerIn: parent
+                    text: button.text
+                    color: Theme.text
+                    font.pixelSize: Theme.textSize * 0.9
+                }
+            }
         }
 
         Rectangle {
@@ -46,12 +80,6 @@ Item {
             height: 22
             source: "image://muse/" + button.iconName
             sourceSize: Qt.size(22, 22)
-        }
-
-        Loader {
-            id: tip
-
-            anchors.fill: parent
         }
     }
 

@@ -37,18 +37,14 @@ void GenerateSomethingNew(App& app, const QStringList& card) {
   QVERIFY2(app.texts(card) != before, "thirty taps never drew anything new");
 }
 
-// The text of the tool tip the screen shows, or nothing while it shows none.
+// The text of the card button's tip the screen shows, or nothing while it shows none.
 QString ShownToolTip(const App& app) {
   QList<QQuickItem*> items{app.window()->contentItem()};
   while (!items.isEmpty()) {
     QQuickItem* item = items.takeLast();
     if (!item->isVisible()) continue;
-    if (item->inherits("QQuickPopupItem")) {
-      for (QQuickItem* inside : item->childItems()) {
-        const QString text = inside->property("text").toString();
-        if (!text.isEmpty()) return text;
-      }
-    }
+    if (item->objectName() == "cardTip")
+      return item->childItems().value(0)->property("text").toString();
     items.append(item->childItems());
   }
   return QString();

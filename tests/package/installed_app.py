@@ -25,8 +25,8 @@ CASES = {
     "phone-landscape": (1440, 720, 192, None),
 }
 # A mouse passes over the settled window in steps shorter than a control's 48 px, so that
-# it rests on a card button: their tool tips, and the Controls style they come in, load on
-# the first hover.
+# it rests on each card button: what the screen makes only on a first hover (their tips) is
+# made, and imports nothing the first frame did not.
 MOUSE_STEP = 40
 READY_LINE = b"Banner showed !"
 
