@@ -27,7 +27,7 @@ Item {
 
         onHoveredChanged: {
             if (hovered)
-                tipWanted = true;
+                button.tipWanted = true;
         }
 
         // The button's name over it, once a mouse has rested on it a moment; made when a
