@@ -21,7 +21,7 @@ QT_PACKAGES=(qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tool
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qt6-svg-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth libgl1-mesa-dri xdotool valgrind
-  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon)
+  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon qt6-wayland)
 BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs xvfb xauth libgl1-mesa-dri)
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
 
