@@ -26,9 +26,10 @@ BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs xvfb xauth libgl1-mesa-dri)
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Building the Debian package and checking it as a software store would, then running the
-# installed app in a virtual X server and reading back its window and its first frame.
+# installed app in a virtual X server and in a headless Wayland compositor and reading back its
+# window and its first frame; diffoscope shows what differs between two builds.
 PACKAGING_PACKAGES=(debhelper dpkg-dev lintian desktop-file-utils appstream python3
-  xvfb x11-apps x11-utils netpbm xdotool)
+  xvfb x11-apps x11-utils netpbm xdotool weston diffoscope-minimal)
 # The arm64 cross build for phones: the host's Qt tools with the arm64 libraries beside them.
 CROSS_PACKAGES=(crossbuild-essential-arm64 qemu-user-static)
 ARM64_PACKAGES=(qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-tools-dev:arm64 qt6-svg-dev:arm64
