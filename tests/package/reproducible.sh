@@ -14,15 +14,15 @@ second=build/reproducible/second-build
 [ $# -eq 0 ] && MUSE_PACKAGE_DIR=$first ./scripts/package.sh >/dev/null
 MUSE_PACKAGE_DIR=$second ./scripts/package.sh >/dev/null
 
+made=("$first/$arch"/*.deb "$first/$arch"/*.dsc "$first/$arch"/*.tar.*)
 differ=()
-for made in "$first/$arch"/*.deb "$first/$arch"/*.dsc "$first/$arch"/*.tar.*; do
-  name=$(basename "$made")
+for file in "${made[@]}"; do
+  name=$(basename "$file")
   [ -f "$second/$arch/$name" ] || { echo "The second build made no $name." >&2; exit 1; }
-  cmp -s "$made" "$second/$arch/$name" || differ+=("$name")
+  cmp -s "$file" "$second/$arch/$name" || differ+=("$name")
 done
 if [ ${#differ[@]} -eq 0 ]; then
-  echo "reproducible: two builds made the same $(ls "$first/$arch"/*.deb "$first/$arch"/*.dsc \
-    "$first/$arch"/*.tar.* | wc -l) files"
+  echo "reproducible: two builds made the same ${#made[@]} files"
   exit 0
 fi
 for name in "${differ[@]}"; do

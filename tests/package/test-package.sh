@@ -69,7 +69,7 @@ launcher=()
 cases=()
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
   launcher=(--launcher "/usr/bin/qemu-$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)-static")
-  cases=(--cases phone-portrait,wayland-phone --timeout 300)
+  cases=(--cases "phone-portrait,wayland-phone" --timeout 300)
 fi
 program=$(dpkg -L "$package" | grep -E '^/usr/(games|bin)/' | head -n 1)
 /usr/bin/python3 tests/package/installed_app.py "$package" "$program" "$frames" \
