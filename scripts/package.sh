@@ -38,7 +38,7 @@ fill_templates() {
   done <packaging.env
   for template in "$1"/debian/*.in; do
     text=$(<"$template")
-    for i in "${!keys[@]}"; do text=${text//@${keys[$i]}@/${values[$i]}}; done
+    for i in "${!keys[@]}"; do text=${text//"@${keys[$i]}@"/"${values[$i]}"}; done
     if [[ $text =~ @[A-Z_]+@ ]]; then
       echo "packaging.env sets no ${BASH_REMATCH[0]//@/} for $template" >&2
       exit 1
