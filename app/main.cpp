@@ -8,7 +8,7 @@
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
+  const auto app = muse::app::OpenApplication(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral(MUSE_APP_ID));
   QQmlEngine engine;
   const auto window = muse::app::Launch(engine);

@@ -21,14 +21,15 @@ QT_PACKAGES=(qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tool
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qt6-svg-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth libgl1-mesa-dri xdotool valgrind
-  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon)
+  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon qt6-wayland)
 BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs xvfb xauth libgl1-mesa-dri)
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 # Building the Debian package and checking it as a software store would, then running the
-# installed app in a virtual X server and reading back its window and its first frame.
+# installed app in a virtual X server and in a headless Wayland compositor and reading back its
+# window and its first frame; diffoscope shows what differs between two builds.
 PACKAGING_PACKAGES=(debhelper dpkg-dev lintian desktop-file-utils appstream python3
-  xvfb x11-apps x11-utils netpbm xdotool)
+  xvfb x11-apps x11-utils netpbm xdotool weston diffoscope-minimal)
 # The arm64 cross build for phones: the host's Qt tools with the arm64 libraries beside them.
 CROSS_PACKAGES=(crossbuild-essential-arm64 qemu-user-static)
 ARM64_PACKAGES=(qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-tools-dev:arm64 qt6-svg-dev:arm64

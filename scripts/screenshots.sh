@@ -6,16 +6,18 @@
 #   scripts/screenshots.sh xcb      in a real X window on the OpenGL renderer,
 #                                   into build/screenshots-xcb/
 #   scripts/screenshots.sh readme   the README's pictures, into docs/
+#   scripts/screenshots.sh store    the store listing's pictures at twice the density, into
+#                                   app/desktop/screenshots/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 mode="${1:-offscreen}"
 case "$mode" in
-offscreen | readme) install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" ;;
+offscreen | readme | store) install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" ;;
 xcb) install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}" xvfb xauth ;;
 *)
-  echo "usage: $0 [offscreen|xcb|readme]" >&2
+  echo "usage: $0 [offscreen|xcb|readme|store]" >&2
   exit 2
   ;;
 esac
@@ -34,6 +36,16 @@ if [ "$mode" = readme ]; then
   # The goal just redrawn, and the card copied.
   shot --theme green --size 800x360 --press goalRow --press copyButton docs/session-en.png
   echo "README pictures written to docs/"
+  exit 0
+fi
+
+if [ "$mode" = store ]; then
+  # Stores ask for pictures of a high-density screen, at least 620 pixels wide.
+  shot() { QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$tool" "$@" >/dev/null; }
+  shot --theme blue --size 360x640 app/desktop/screenshots/portrait-en.png
+  shot --french --theme red --size 360x640 app/desktop/screenshots/portrait-fr.png
+  shot --theme blue --size 800x360 app/desktop/screenshots/landscape-en.png
+  echo "Store pictures written to app/desktop/screenshots/"
   exit 0
 fi
 

@@ -1,9 +1,17 @@
 #include "startup/Launch.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlComponent>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "startup/WindowPlacement.h"
 
@@ -11,6 +19,62 @@ namespace muse::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcScreen, "muse.screen")
+
+constexpr char kNoDisplay[] =
+    "Muse could not open its window: no display answered (Wayland or X11). / Muse n’a pas pu "
+    "ouvrir sa fenêtre : aucun écran n’a répondu (Wayland ou X11).";
+
+QtMessageHandler& QtHandler() {
+  static QtMessageHandler handler = nullptr;
+  return handler;
+}
+
+// The only fatal message while the application opens is Qt's for a platform it could not
+// start, which would abort the program and leave a core behind.
+void ExitWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    QtHandler()(type, context, message);
+    return;
+  }
+  const QMessageLogContext here(__FILE__, __LINE__, Q_FUNC_INFO, lcScreen().categoryName());
+  QtHandler()(QtCriticalMsg, here, QString::fromUtf8(kNoDisplay));
+  std::fflush(stdout);
+  std::_Exit(EXIT_FAILURE);
+}
+
+// Runs this program again in this process, with the same arguments, on the software renderer.
+void StartAgainInSoftware() {
+  qputenv("QT_QUICK_BACKEND", "software");
+  const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+  QList<QByteArray> arguments;
+  for (const QString& argument : QCoreApplication::arguments()) {
+    arguments.append(QFile::encodeName(argument));
+  }
+  std::vector<char*> argv;
+  for (QByteArray& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  execv(program.constData(), argv.data());
+  qCCritical(lcScreen) << "Could not start again on the software renderer:" << std::strerror(errno);
+  QCoreApplication::exit(EXIT_FAILURE);
+}
+
+// Qt chooses the scene graph's backend once for the whole process, so a window whose OpenGL
+// cannot start is drawn by the program started anew on the software renderer, in the same
+// process: the same id to whoever waits for it, the same terminal.
+void DrawInSoftwareIfOpenGLFails(const QQuickWindow& window) {
+  QObject::connect(
+      &window, &QQuickWindow::sceneGraphError, qApp,
+      [](QQuickWindow::SceneGraphError, const QString& message) {
+        if (qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software")) {
+          qCCritical(lcScreen).noquote() << message;
+          QCoreApplication::exit(EXIT_FAILURE);
+          return;
+        }
+        qCWarning(lcScreen).noquote() << message << "Drawing with the software renderer instead.";
+        StartAgainInSoftware();
+      },
+      Qt::QueuedConnection);
+}
 
 // Only these platforms' window managers show a window's icon: a phone shows the package's,
 // and a Wayland compositor the desktop entry's.
@@ -30,6 +94,13 @@ void SetIconAfterFirstFrame(const QQuickWindow& window) {
 }
 
 }  // namespace
+
+std::unique_ptr<QGuiApplication> OpenApplication(int& argc, char** argv) {
+  QtHandler() = qInstallMessageHandler(ExitWithoutDisplay);
+  auto application = std::make_unique<QGuiApplication>(argc, argv);
+  qInstallMessageHandler(QtHandler());
+  return application;
+}
 
 std::unique_ptr<QQuickWindow> CreateScreen(QQmlEngine& engine, const QVariantMap& properties) {
   QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Muse/Main.qml")),
@@ -56,6 +127,7 @@ std::unique_ptr<QQuickWindow> Launch(QQmlEngine& engine) {
         qApp, [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);
     return nullptr;
   }
+  DrawInSoftwareIfOpenGLFails(*window);
   ShowFitted(window.get());
   if (WindowIconShows()) SetIconAfterFirstFrame(*window);
   return window;

@@ -24,11 +24,9 @@ class SmokeTest : public QObject {
     QProcess app;
     app.setProcessChannelMode(QProcess::MergedChannels);
     const QByteArray rendererLine = RendererLine();
-    if (!rendererLine.isEmpty()) {
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.insert("QT_LOGGING_RULES", "qt.scenegraph.general.debug=true");
-      app.setProcessEnvironment(environment);
-    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "muse.debug=true;qt.scenegraph.general.debug=true");
+    app.setProcessEnvironment(environment);
     app.start(QStringLiteral(MUSE_APP_PATH), {});
     QVERIFY2(app.waitForStarted(), qPrintable(app.errorString()));
     QByteArray output;

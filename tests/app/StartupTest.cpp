@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -37,6 +38,7 @@ class StartupTest : public QObject {
   }
 
   void logsTheGenerationAndTheBanner() {
+    QLoggingCategory::setFilterRules(QStringLiteral("muse.debug=true"));
     App app;
     const QStringList lines = App::logLines();
     QVERIFY2(lines.contains("generate"), qPrintable(lines.join('|')));

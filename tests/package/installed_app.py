@@ -3,7 +3,9 @@
 checks where its window lands, writes each settled frame as a PNG, and checks that every
 QML module the app imports comes from a package its own package depends on, and that every
 QML module package it lists is imported once a mouse has passed over the window: shlibdeps
-finds the libraries, not the QML modules.
+finds the libraries, not the QML modules. Then runs it on a phone's screen in a headless
+Wayland compositor, as a phone's shell would show it, and checks from the compositor's
+screenshot that it fills the screen, and that it writes no debug line unless asked.
 
     installed_app.py PACKAGE PROGRAM FRAMES_DIR [--launcher EMULATOR] [--cases NAME,...]
 """
@@ -12,6 +14,8 @@ import argparse
 import json
 import os
 import re
+import shutil
+import tempfile
 import threading
 import subprocess
 import sys
@@ -24,11 +28,23 @@ CASES = {
     "phone-portrait": (720, 1440, 192, None),
     "phone-landscape": (1440, 720, 192, None),
 }
+# name: (screen width and height in device-independent pixels, the output's scale). A phone's
+# shell on Wayland gives the screen's scale with the output.
+WAYLAND_CASES = {
+    "wayland-phone": (360, 720, 2),
+}
 # A mouse passes over the settled window in steps shorter than a control's 48 px, so that
 # it rests on each card button: what the screen makes only on a first hover (their tips) is
 # made, and imports nothing the first frame did not.
 MOUSE_STEP = 40
 READY_LINE = b"Banner showed !"
+# The core's debug lines, which the X runs turn on to see the start; a release build keeps them
+# to itself otherwise.
+DEBUG_RULES = "muse.debug=true"
+DEBUG_LINE = re.compile(rb"^muse: ", re.M)
+# On the phone's screen the app shows itself full screen: at most this share of the screen may
+# still show the desktop as it was before the app started.
+UNCOVERED_SHARE = 0.02
 
 
 def fail(message):
@@ -88,10 +104,77 @@ class VirtualScreen:
                               check=True).stdout
 
 
-def ppm_colours(ppm):
+class WaylandScreen:
+    """A headless weston of its own, drawing on the CPU with its desktop shell, whose debug
+    protocol lets weston-screenshooter read the screen, for the length of a with block."""
+
+    def __init__(self, width, height, scale):
+        self.width, self.height, self.scale = width, height, scale
+
+    def __enter__(self):
+        self.runtime = tempfile.mkdtemp(prefix="muse-wayland-")
+        socket = "muse-test"
+        self.environment = {**os.environ, "XDG_RUNTIME_DIR": self.runtime,
+                            "WAYLAND_DISPLAY": socket}
+        self.environment.pop("DISPLAY", None)
+        self.server = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={self.width}",
+             f"--height={self.height}", f"--scale={self.scale}", f"--socket={socket}",
+             "--no-config", "--debug", "--idle-time=0"],
+            env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 30
+        while not os.path.exists(os.path.join(self.runtime, socket)):
+            if self.server.poll() is not None or time.monotonic() > deadline:
+                fail("weston did not start")
+            time.sleep(0.1)
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def grab(self):
+        """The whole output as binary PPM, eight bits a sample."""
+        with tempfile.TemporaryDirectory() as folder:
+            subprocess.run(["weston-screenshooter"], cwd=folder, env=self.environment,
+                           check=True, capture_output=True)
+            [png] = os.listdir(folder)
+            with open(os.path.join(folder, png), "rb") as picture:
+                return subprocess.run(["pngtopnm"], stdin=picture, capture_output=True,
+                                      check=True).stdout
+
+
+def ppm_pixels(ppm):
     match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-    pixels = ppm[match.end():]
+    return (int(match.group(1)), int(match.group(2))), ppm[match.end():]
+
+
+def ppm_colours(ppm):
+    pixels = ppm_pixels(ppm)[1]
     return len({pixels[i:i + 3] for i in range(0, len(pixels), 3 * 7)})
+
+
+def unchanged_share(before, after):
+    """The share of the pixels, one in seven, that `after` shows as `before` did."""
+    old, new = ppm_pixels(before)[1], ppm_pixels(after)[1]
+    samples = range(0, min(len(old), len(new)), 3 * 7)
+    return sum(old[i:i + 3] == new[i:i + 3] for i in samples) / len(samples)
+
+
+def stable_grab(screen, timeout, least_colours=1, running=None):
+    """The screen once two grabs half a second apart agree, or None by the deadline."""
+    deadline = time.monotonic() + timeout
+    previous = None
+    while time.monotonic() < deadline:
+        if running is not None and running.poll() is not None:
+            return None
+        time.sleep(0.5)
+        frame = screen.grab()
+        if frame == previous and ppm_colours(frame) > least_colours:
+            return frame
+        previous = frame
+    return None
 
 
 class Output:
@@ -128,14 +211,10 @@ def settled_frame(screen, app, output, timeout):
             app.kill()
             fail(f"the app did not start its screen:\n{output.whole()}")
         time.sleep(0.2)
-    previous = None
-    while time.monotonic() < deadline:
-        time.sleep(0.5)
-        frame = screen.grab()
-        if frame == previous and ppm_colours(frame) > 50:
-            return frame
-        previous = frame
-    fail("the app's screen did not settle to a drawn frame")
+    frame = stable_grab(screen, deadline - time.monotonic(), least_colours=50)
+    if frame is None:
+        fail("the app's screen did not settle to a drawn frame")
+    return frame
 
 
 def imported_modules(trace):
@@ -212,7 +291,8 @@ def run_case(name, arguments):
         launcher = arguments.launcher and os.path.realpath(arguments.launcher)
         command = ([launcher] if launcher else []) + [arguments.program]
         app = subprocess.Popen(command, env={**os.environ, "DISPLAY": screen.display,
-                                             "QT_QPA_PLATFORM": "xcb", "QML_IMPORT_TRACE": "1"},
+                                             "QT_QPA_PLATFORM": "xcb", "QML_IMPORT_TRACE": "1",
+                                             "QT_LOGGING_RULES": DEBUG_RULES},
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         output = Output(app.stdout)
         try:
@@ -235,20 +315,67 @@ def run_case(name, arguments):
     return modules
 
 
+def run_wayland_case(name, arguments):
+    width, height, scale = WAYLAND_CASES[name]
+    with WaylandScreen(width, height, scale) as screen:
+        desktop = stable_grab(screen, 30)
+        if desktop is None:
+            fail(f"{name}: the compositor showed no steady desktop")
+        launcher = arguments.launcher and os.path.realpath(arguments.launcher)
+        command = ([launcher] if launcher else []) + [arguments.program]
+        # Qt 6.4's text input crashes on a compositor with no keyboard, as a headless one is.
+        environment = {**screen.environment, "QT_QPA_PLATFORM": "wayland", "QT_IM_MODULE": "none"}
+        environment.pop("QT_LOGGING_RULES", None)
+        app = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+        output = Output(app.stdout)
+        try:
+            frame = None
+            deadline = time.monotonic() + arguments.timeout
+            # Until it covers the screen: a shell may show a window first, then full screen.
+            while time.monotonic() < deadline and app.poll() is None:
+                frame = stable_grab(screen, deadline - time.monotonic(), 50, app) or frame
+                if frame is not None and unchanged_share(desktop, frame) <= UNCOVERED_SHARE:
+                    break
+        finally:
+            app.terminate()
+            app.wait()
+        text = output.whole()
+    if frame is None:
+        fail(f"{name}: the app drew no steady frame on Wayland:\n{text}")
+    share = unchanged_share(desktop, frame)
+    if share > UNCOVERED_SHARE:
+        fail(f"{name}: the app leaves {share:.0%} of the screen as the desktop was: it is not "
+             f"full screen")
+    if DEBUG_LINE.search(text.encode()):
+        fail(f"{name}: the app writes debug lines nobody asked for:\n{text}")
+    (pixel_width, pixel_height), _ = ppm_pixels(frame)
+    png = os.path.join(arguments.frames, f"{name}.png")
+    with open(png, "wb") as out:
+        subprocess.run(["pnmtopng"], input=frame, stdout=out, check=True)
+    print(f"installed app: {name}: full screen on a {pixel_width}x{pixel_height} output at "
+          f"scale {scale}, frame {png}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("package")
     parser.add_argument("program")
     parser.add_argument("frames")
     parser.add_argument("--launcher", help="emulator to start a foreign program through")
-    parser.add_argument("--cases", default=",".join(CASES))
+    parser.add_argument("--cases", default=",".join([*CASES, *WAYLAND_CASES]))
     parser.add_argument("--timeout", type=float, default=60)
     arguments = parser.parse_args()
     os.makedirs(arguments.frames, exist_ok=True)
+    cases = arguments.cases.split(",")
     imported = set()
-    for name in arguments.cases.split(","):
-        imported.update(run_case(name, arguments))
-    check_dependencies(arguments.package, sorted(imported))
+    for name in cases:
+        if name in WAYLAND_CASES:
+            run_wayland_case(name, arguments)
+        else:
+            imported.update(run_case(name, arguments))
+    if any(name in CASES for name in cases):
+        check_dependencies(arguments.package, sorted(imported))
 
 
 if __name__ == "__main__":

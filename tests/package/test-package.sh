@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks a built package as a software store would, installs it with apt, runs the installed
-# app in a virtual X server to a frame on a desktop's and a phone's screen, and removes it
-# again, leaving every package the machine had as it was:
+# Checks a built package as a software store would (and with lintian the source package, when
+# scripts/package.sh made one beside it), installs it with apt, runs the installed app to a
+# frame on a desktop's and a phone's screen in a virtual X server and on a phone's screen in a
+# headless Wayland compositor, and removes it again, leaving every package the machine had as
+# it was:
 #   tests/package/test-package.sh DEB
-# A package of another architecture runs through its emulator, on the phone's screen alone.
+# A package of another architecture runs through its emulator, on the phone's screens alone.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 deb=$(realpath "$1")
@@ -30,14 +32,16 @@ if grep -qE '^(E|W):' <<<"$report"; then
   echo "The AppStream listing has errors or warnings." >&2
   exit 1
 fi
-lintian --fail-on error,warning "$deb"
+dsc=$(dirname "$deb")/${package}_${version}.dsc
+[ -f "$dsc" ] || dsc=""
+lintian --fail-on error,warning "$deb" ${dsc:+"$dsc"}
 listed=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
 built=$(sed -n 's/^project(Muse VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 if [ "$listed" != "$version" ] || [ "$built" != "$version" ]; then
   echo "Versions differ: package $version, newest AppStream release $listed, CMake $built." >&2
   exit 1
 fi
-echo "package: $deb passes desktop-file-validate, appstreamcli and lintian"
+echo "package: $deb passes desktop-file-validate, appstreamcli and lintian${dsc:+, as does $(basename "$dsc")}"
 
 if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
   echo "$package is already installed here; remove it first, this test installs its own." >&2
@@ -65,7 +69,7 @@ launcher=()
 cases=()
 if [ "$arch" != "$(dpkg --print-architecture)" ]; then
   launcher=(--launcher "/usr/bin/qemu-$(dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)-static")
-  cases=(--cases phone-portrait --timeout 300)
+  cases=(--cases "phone-portrait,wayland-phone" --timeout 300)
 fi
 program=$(dpkg -L "$package" | grep -E '^/usr/(games|bin)/' | head -n 1)
 /usr/bin/python3 tests/package/installed_app.py "$package" "$program" "$frames" \
