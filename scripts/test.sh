@@ -71,14 +71,17 @@ stage_arm64() {
 }
 
 # The Debian packages for desktops and phones: built, checked as a software store would check
-# them, installed with apt, their installed app run to frames in a virtual X server (the arm64
-# one through qemu), then removed.
+# them, installed with apt, their installed app run to frames in a virtual X server and a
+# headless Wayland compositor (the arm64 one through qemu), then removed.
 stage_packages() {
   local debs
   debs=$(./scripts/package.sh amd64 arm64)
   for deb in $debs; do
     tests/package/test-package.sh "$deb"
   done
+  # A second build of this machine's package, in another folder, must come out byte for byte
+  # the same.
+  tests/package/reproducible.sh build/package
 }
 
 # The core's tests again, built for WebAssembly and run under node.
