@@ -9,6 +9,9 @@
 
 namespace muse {
 
+class Generator;
+struct FieldInfo;
+
 // Draws `index` uniformly from [min, max) of `list`; false, with `index` kept and the fault
 // reported, when the range is empty, the source is missing or it answers outside the range.
 // Inline, as every draw of a generation goes through it.
@@ -30,5 +33,10 @@ inline bool DrawIndex(RandomSource* random, FaultLog* faults, std::int32_t& inde
   index = drawn;
   return true;
 }
+
+// Draws every index of `field` afresh, in its order, from the generator's store and random
+// source; the generator takes them only when every draw succeeded, and false tells it did not.
+// A name stops at its first failed draw; an item's type and ending are each drawn.
+bool DrawField(const FieldInfo& field, Generator& generator, FaultLog* faults);
 
 }  // namespace muse

@@ -54,13 +54,7 @@ void Host::Wire() {
 
   generator.NavigationManager = &navigation;
   generator.NPCGenerator = &store;
-  generator.NPCname = LabelOf(scene, names::kNPCname);
-  generator.alignment = LabelOf(scene, names::kAlignment);
-  generator.goal = LabelOf(scene, names::kGoal);
-  generator.how = LabelOf(scene, names::kHow);
-  generator.particularity = LabelOf(scene, names::kParticularity);
-  generator.magical = LabelOf(scene, names::kMagical);
-  generator.place = LabelOf(scene, names::kPlace);
+  for (const FieldInfo& field : kFieldTable) generator.*field.text = LabelOf(scene, field.label);
   generator.random = services_.random;
   generator.faults = &faults_;
   if (ScreenObject* holder = Find(scene, names::kGenerator)) holder->AttachGenerator(generator);
@@ -81,8 +75,8 @@ void Host::Wire() {
 
   session.generator = &generator;
   session.clipboard = services_.clipboard;
-  for (Field field : kFields) {
-    session.rowAnimators[static_cast<std::size_t>(field)] = AnimatorOf(scene, RowName(field));
+  for (const FieldInfo& field : kFieldTable) {
+    session.rowAnimators[static_cast<std::size_t>(field.field)] = AnimatorOf(scene, field.row);
   }
   session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
   session.faults = &faults_;

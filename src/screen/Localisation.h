@@ -4,6 +4,13 @@
 
 namespace muse {
 
+// A fixed caption of the screen, named as its translations name it: the screen's part that
+// shows it and its source text.
+struct CaptionKey {
+  std::string_view context;
+  std::string_view source;
+};
+
 // Translates the fixed captions of the screen.
 class Localisation {
  public:

@@ -1,4 +1,3 @@
-#include "content/NPCGenerator.h"
 #include "generation/ResultText.h"
 #include "session/Session.h"
 
@@ -11,18 +10,24 @@ struct Caption {
   std::string_view fr;
 };
 
-constexpr Caption kAlignment{"Alignment", "Alignement"};
-constexpr Caption kGoal{"Goal", "Objectif"};
-constexpr Caption kHow{"How", "Moyen"};
-constexpr Caption kParticularity{"Particularity", "Particularité"};
-constexpr Caption kMagical{"Magic item", "Objet magique"};
-constexpr Caption kPlace{"Place to visit", "Lieu à visiter"};
-
-template <class List>
-std::string_view EntryOf(const List& list, std::int32_t index, bool french) {
-  if (!InRange(index, list.size())) return {};
-  const auto& entry = list[static_cast<std::size_t>(index)];
-  return french ? entry.name_fr : entry.name_en;
+Caption CaptionOf(Field field) {
+  switch (field) {
+    case Field::Alignment:
+      return {"Alignment", "Alignement"};
+    case Field::Goal:
+      return {"Goal", "Objectif"};
+    case Field::How:
+      return {"How", "Moyen"};
+    case Field::Particularity:
+      return {"Particularity", "Particularité"};
+    case Field::Magical:
+      return {"Magic item", "Objet magique"};
+    case Field::Place:
+      return {"Place to visit", "Lieu à visiter"};
+    case Field::Name:
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -32,32 +37,12 @@ std::string_view Session::CopyText() {
   if (!Wired("nothing to copy")) return copy_;
   const auto card = OpenCard();
   if (!card) return copy_;
-  const Generator& g = *generator;
-  const NPCGenerator& store = *g.NPCGenerator;
-  const bool french = IsFrench(store.language);
-  const auto line = [&](const Caption& caption, std::string_view text) {
-    AppendLine(french ? caption.fr : caption.en, text, french);
-  };
-  switch (*card) {
-    case Card::Character:
-      if (ComposeName(store.NamePart_List, g.rand_name1, g.rand_name2, g.rand_name3, g.rand_syllab,
-                      name_)) {
-        AppendLine({}, name_, french);
-      }
-      line(kAlignment, EntryOf(store.Alignment_List, g.rand_align, french));
-      line(kGoal, EntryOf(store.Goal_List, g.rand_goal, french));
-      line(kHow, EntryOf(store.How_List, g.rand_how, french));
-      line(kParticularity, EntryOf(store.Particularity_List, g.rand_particularity, french));
-      break;
-    case Card::Item:
-      if (ComposeItem(store.ObjectType_List, store.ObjectEnd_List, g.rand_magicalType,
-                      g.rand_magicalEnd, store.language, item_)) {
-        line(kMagical, item_);
-      }
-      break;
-    case Card::Place:
-      line(kPlace, EntryOf(store.Place_List, g.rand_place1, french));
-      break;
+  const bool french = IsFrench(generator->NPCGenerator->language);
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card != *card) continue;
+    const auto text = FieldText(field, *generator, text_);
+    const Caption caption = CaptionOf(field.field);
+    if (text) AppendLine(french ? caption.fr : caption.en, *text, french);
   }
   return copy_;
 }

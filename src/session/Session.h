@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/Field.h"
+#include "generation/Field.h"
 #include "session/History.h"
 #include "session/Results.h"
 
@@ -59,8 +59,6 @@ class Session {
  private:
   bool Wired(const char* otherwise);
   std::optional<Card> OpenCard() const;
-  bool Draw(Field field);
-  void Show(Field field);
   void ShowCard(Card card);
   void Glow(Field field);
   void Record(Card card);
@@ -69,16 +67,15 @@ class Session {
   bool CanWalk(bool back) const;
   void AppendLine(std::string_view caption, std::string_view text, bool french);
 
-  // Hands the history of `card` and the selection fields it keeps to `visit`.
-  template <class Self, class Visit>
-  static decltype(auto) WithHistory(Self& self, Card card, Visit visit);
+  using CardHistory = History<Result, kHistoryLength>;
+  CardHistory& HistoryOf(Card card) { return histories_[static_cast<std::size_t>(card)]; }
+  const CardHistory& HistoryOf(Card card) const {
+    return histories_[static_cast<std::size_t>(card)];
+  }
 
-  History<Result<kCharacterSelection.size()>, kHistoryLength> characters_;
-  History<Result<kItemSelection.size()>, kHistoryLength> items_;
-  History<Result<kPlaceSelection.size()>, kHistoryLength> places_;
+  std::array<CardHistory, 3> histories_;
   // Kept between operations so that, once warm, none of them allocates.
-  std::string name_;
-  std::string item_;
+  std::string text_;
   std::string copy_;
 };
 
