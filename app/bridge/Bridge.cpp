@@ -6,7 +6,7 @@
 #include "adapters/QmlScene.h"
 #include "ads/StandInAdvertising.h"
 #include "host/Host.h"
-#include "session/Field.h"
+#include "generation/Field.h"
 
 namespace muse::app {
 namespace {

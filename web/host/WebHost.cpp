@@ -8,7 +8,7 @@
 #include "PageLocalisation.h"
 #include "PageScene.h"
 #include "host/Host.h"
-#include "session/Field.h"
+#include "generation/Field.h"
 
 namespace muse::web {
 
