@@ -72,10 +72,10 @@ class Bridge : public QObject {
   void categoryChanged();
 
  private:
-  // Runs `operation` on the host, if it has started, and tells the screen where the open card's
-  // history now stands.
-  template <class Operation>
-  void Step(Operation operation);
+  // Runs `operation` on the host, if it has started.
+  void Run(void (Host::*operation)());
+  // The same, for an operation after which the open card's history may stand elsewhere.
+  void Step(void (Host::*operation)());
 
   QtDebugLog log_;
   QtClipboard clipboard_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "generation/Field.h"
 #include "screen/Scene.h"
 #include "screen/ScreenNames.h"
 #include "screen/ScreenObject.h"
@@ -95,5 +96,28 @@ void Host::RunStartUp() {
   session.OnStart();
   ads.OnStart();
 }
+
+void Host::ShowNPCPanel() { navigation.ShowNPCPanel(); }
+void Host::ShowMagicalPanel() { navigation.ShowMagicalPanel(); }
+void Host::ShowPlacePanel() { navigation.ShowPlacePanel(); }
+void Host::Generate() { session.Generate(); }
+void Host::SwitchLanguage() { store.SwitchLanguage(); }
+void Host::Red() { themes.Red(); }
+void Host::Blue() { themes.Blue(); }
+void Host::Green() { themes.Green(); }
+
+void Host::Redraw(std::string_view label) {
+  if (const std::optional<Field> field = FieldOfLabel(label)) {
+    session.Redraw(*field);
+  } else {
+    faults_.Report("no result row shows a label named \"" + std::string(label) + "\"");
+  }
+}
+
+void Host::Back() { session.Back(); }
+void Host::Forward() { session.Forward(); }
+void Host::Copy() { session.Copy(); }
+bool Host::CanGoBack() const { return session.CanGoBack(); }
+bool Host::CanGoForward() const { return session.CanGoForward(); }
 
 }  // namespace muse
