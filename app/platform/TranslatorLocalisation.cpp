@@ -21,4 +21,11 @@ void TranslatorLocalisation::SetLanguage(std::string_view language) {
   if (engine_) engine_->retranslate();
 }
 
+std::string_view TranslatorLocalisation::Caption(const CaptionKey& key) {
+  const std::string context(key.context);
+  const std::string source(key.source);
+  caption_ = QCoreApplication::translate(context.c_str(), source.c_str()).toStdString();
+  return caption_;
+}
+
 }  // namespace muse::app

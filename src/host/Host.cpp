@@ -76,6 +76,7 @@ void Host::Wire() {
 
   session.generator = &generator;
   session.clipboard = services_.clipboard;
+  session.localisation = services_.localisation;
   for (const FieldInfo& field : kFieldTable) {
     session.rowAnimators[static_cast<std::size_t>(field.field)] = AnimatorOf(scene, field.row);
   }

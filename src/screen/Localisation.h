@@ -18,6 +18,8 @@ class Localisation {
 
   // Shows every fixed caption in `language`: "English" or "French".
   virtual void SetLanguage(std::string_view language) = 0;
+  // Caption `key` in the language last set, as the screen shows it; valid until the next call.
+  virtual std::string_view Caption(const CaptionKey& key) = 0;
 };
 
 }  // namespace muse

@@ -1,48 +1,26 @@
 #include "generation/ResultText.h"
+#include "screen/FaultLog.h"
+#include "screen/Localisation.h"
 #include "session/Session.h"
 
 namespace muse {
-namespace {
-
-// The captions of the copied lines, as the screen captions its rows.
-struct Caption {
-  std::string_view en;
-  std::string_view fr;
-};
-
-Caption CaptionOf(Field field) {
-  switch (field) {
-    case Field::Alignment:
-      return {"Alignment", "Alignement"};
-    case Field::Goal:
-      return {"Goal", "Objectif"};
-    case Field::How:
-      return {"How", "Moyen"};
-    case Field::Particularity:
-      return {"Particularity", "Particularité"};
-    case Field::Magical:
-      return {"Magic item", "Objet magique"};
-    case Field::Place:
-      return {"Place to visit", "Lieu à visiter"};
-    case Field::Name:
-      break;
-  }
-  return {};
-}
-
-}  // namespace
 
 std::string_view Session::CopyText() {
   copy_.clear();
   if (!Wired("nothing to copy")) return copy_;
   const auto card = OpenCard();
   if (!card) return copy_;
+  if (localisation == nullptr) {
+    Report(faults, "Session.localisation is not wired: copied lines have no captions");
+  }
   const bool french = IsFrench(generator->NPCGenerator->language);
   for (const FieldInfo& field : kFieldTable) {
     if (field.card != *card) continue;
     const auto text = FieldText(field, *generator, text_);
-    const Caption caption = CaptionOf(field.field);
-    if (text) AppendLine(french ? caption.fr : caption.en, *text, french);
+    if (!text) continue;
+    const bool captioned = field.caption && localisation != nullptr;
+    AppendLine(captioned ? localisation->Caption(*field.caption) : std::string_view(), *text,
+               french);
   }
   return copy_;
 }

@@ -15,6 +15,7 @@ class AnimationController;
 class Clipboard;
 class FaultLog;
 class Generator;
+class Localisation;
 
 // What a game master does with a result beyond drawing it: redraws one field, walks back and
 // forward through each card's last results, and copies the open card out as text. It reads and
@@ -30,6 +31,8 @@ class Session {
 
   ::muse::Generator* generator = nullptr;
   Clipboard* clipboard = nullptr;
+  // Captions the copied lines, in the language the screen shows.
+  Localisation* localisation = nullptr;
   // The animation of each field's row, in the order of `kFields`; it plays "glow" on a redraw.
   std::array<AnimationController*, kFields.size()> rowAnimators{};
   // Plays "copied" once a card's text is on the clipboard.

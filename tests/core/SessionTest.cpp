@@ -284,6 +284,24 @@ TEST_P(CopyTextTest, IsTheOpenCardOneCaptionedLinePerField) {
   EXPECT_EQ(session.CopyText(), c.text) << "the kept buffer gives the same text again";
 }
 
+// The captions are the screen's, as its localisation gives them; the core holds none.
+TEST_F(SessionTest, CopiedCaptionsComeFromTheLocalisation) {
+  screen.localisation.captions["Goal"] = {"Aim", "But"};
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nAlignment: Evil\nAim: To spread the good word\nHow: Muscle\n"
+            "Particularity: Strange hat");
+  host->store.SwitchLanguage();
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nAlignement\u00a0: Mauvais\nBut\u00a0: Répandre la bonne parole\n"
+            "Moyen\u00a0: Force\nParticularité\u00a0: Drôle de couvre-chef");
+
+  session.localisation = nullptr;
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nMauvais\nRépandre la bonne parole\nForce\nDrôle de couvre-chef");
+  EXPECT_EQ(screen.log.lines.back(),
+            "Session.localisation is not wired: copied lines have no captions");
+}
+
 TEST_F(SessionTest, ANameOfEmptySyllablesLeavesNoEmptyLine) {
   screen.random.Push({27, 27, 27, 3});
   session.Redraw(Field::Name);
