@@ -6,6 +6,7 @@
 #include "screen/AnimationController.h"
 #include "screen/Clipboard.h"
 #include "screen/FaultLog.h"
+#include "screen/Localisation.h"
 
 namespace muse {
 namespace {
@@ -129,6 +130,38 @@ bool Session::CanWalk(bool back) const {
   const CardHistory& history = HistoryOf(*card);
   if (Unrecorded(*card)) return back && history.Size() > 0;
   return back ? history.CanGoBack() : history.CanGoForward();
+}
+
+std::string_view Session::CopyText() {
+  copy_.clear();
+  if (!Wired("nothing to copy")) return copy_;
+  const auto card = OpenCard();
+  if (!card) return copy_;
+  if (localisation == nullptr) {
+    Report(faults, "Session.localisation is not wired: copied lines have no captions");
+  }
+  const bool french = IsFrench(generator->NPCGenerator->language);
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card != *card) continue;
+    const auto text = FieldText(field, *generator, text_);
+    if (!text) continue;
+    const bool captioned = field.caption && localisation != nullptr;
+    AppendLine(captioned ? localisation->Caption(*field.caption) : std::string_view(), *text,
+               french);
+  }
+  return copy_;
+}
+
+// One line, "Caption: text", or the text alone without a caption; French sets a no-break space
+// before the colon. An empty text, which a table fault can leave, gives no line.
+void Session::AppendLine(std::string_view caption, std::string_view text, bool french) {
+  if (text.empty()) return;
+  if (!copy_.empty()) copy_.push_back('\n');
+  if (!caption.empty()) {
+    copy_.append(caption);
+    copy_.append(french ? "\u00a0: " : ": ");
+  }
+  copy_.append(text);
 }
 
 }  // namespace muse

@@ -1,10 +1,10 @@
-#include "bridge/Bridge.h"
+#include "host/Bridge.h"
 
 #include <QColor>
 
 #include "AdIdentifiers.h"
-#include "adapters/QmlScene.h"
-#include "ads/StandInAdvertising.h"
+#include "host/QmlScene.h"
+#include "host/StandInAdvertising.h"
 #include "host/Host.h"
 
 namespace muse::app {

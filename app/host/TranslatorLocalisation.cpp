@@ -1,4 +1,4 @@
-#include "platform/TranslatorLocalisation.h"
+#include "host/TranslatorLocalisation.h"
 
 #include <QCoreApplication>
 

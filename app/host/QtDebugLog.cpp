@@ -1,4 +1,4 @@
-#include "platform/QtDebugLog.h"
+#include "host/QtDebugLog.h"
 
 Q_LOGGING_CATEGORY(lcMuse, "muse")
 

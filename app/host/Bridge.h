@@ -6,10 +6,10 @@
 #include <QVariantList>
 #include <memory>
 
-#include "platform/QtClipboard.h"
-#include "platform/QtDebugLog.h"
-#include "platform/QtRandomSource.h"
-#include "platform/TranslatorLocalisation.h"
+#include "host/QtClipboard.h"
+#include "host/QtDebugLog.h"
+#include "host/QtRandomSource.h"
+#include "host/TranslatorLocalisation.h"
 
 namespace muse {
 class Host;
