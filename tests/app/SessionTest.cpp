@@ -1,10 +1,7 @@
 #include <QAccessible>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointingDevice>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -223,29 +220,13 @@ class SessionTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
   }
 
-  // The copy's captions are the translation files' own: a caption changed in a .ts file is the
-  // caption pasted, once the file is made into a translator as the build makes it.
+  // The copy's captions are the translation files' own: the goal captioned anew in a copy of
+  // the French .ts file, made into a translator as the app's are, is the caption pasted.
   void aCaptionChangedInItsTranslationFileChangesTheCopy() {
-    QFile french(QStringLiteral(MUSE_TRANSLATIONS_DIR "/muse_fr.ts"));
-    QVERIFY(french.open(QIODevice::ReadOnly));
-    QString changed = QString::fromUtf8(french.readAll());
-    const QString goal = QStringLiteral("<translation>Objectif</translation>");
-    QCOMPARE(changed.count(goal), 1);
-    changed.replace(goal, QStringLiteral("<translation>Dessein</translation>"));
-    QTemporaryDir folder;
-    QFile edited(folder.filePath("muse_fr.ts"));
-    QVERIFY(edited.open(QIODevice::WriteOnly));
-    edited.write(changed.toUtf8());
-    edited.close();
-    const QString compiled = folder.filePath("muse_fr.qm");
-    QCOMPARE(QProcess::execute(QStringLiteral(MUSE_LRELEASE),
-                               {QStringLiteral("-silent"), edited.fileName(), "-qm", compiled}),
-             0);
-
     App app;
     app.tap("flagButton");
     QTranslator translator;
-    QVERIFY(translator.load(compiled));
+    QVERIFY(translator.load(QStringLiteral(":/changed/muse_fr.qm")));
     QCoreApplication::installTranslator(&translator);
     app.tap("copyButton");
     QCoreApplication::removeTranslator(&translator);
