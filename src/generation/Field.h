@@ -72,11 +72,11 @@ struct FieldInfo {
   Field field;
   Card card;
   Shape shape;
-  // The name of the label that shows it, which is also the generator's field holding that label.
+  // The name of the label that shows it, and the generator's field that holds that label.
   std::string_view label;
+  TextLabel* Generator::*shownIn;
   // The name of the row that shows it and redraws it when tapped.
   std::string_view row;
-  TextLabel* Generator::*text;
   // Its indices, in the order they are drawn.
   std::span<const SelectionIndex> indices;
   // The caption of its row, which the host's localisation translates; the name has none.
@@ -100,22 +100,22 @@ inline constexpr SelectionIndex kPlace[]{{&Generator::rand_place1, &kPlaces}};
 
 // Every field once, in the order the cards show them and a full generation draws them.
 inline constexpr std::array kFieldTable{
-    FieldInfo{Field::Name, Card::Character, Shape::Name, names::kNPCname, names::kNPCnameRow,
-              &Generator::NPCname, field_indices::kName, std::nullopt},
+    FieldInfo{Field::Name, Card::Character, Shape::Name, names::kNPCname, &Generator::NPCname,
+              names::kNPCnameRow, field_indices::kName, std::nullopt},
     FieldInfo{Field::Alignment, Card::Character, Shape::Entry, names::kAlignment,
-              names::kAlignmentRow, &Generator::alignment, field_indices::kAlignment,
+              &Generator::alignment, names::kAlignmentRow, field_indices::kAlignment,
               CaptionKey{"NpcPanel", "Alignment"}},
-    FieldInfo{Field::Goal, Card::Character, Shape::Entry, names::kGoal, names::kGoalRow,
-              &Generator::goal, field_indices::kGoal, CaptionKey{"NpcPanel", "Goal"}},
-    FieldInfo{Field::How, Card::Character, Shape::Entry, names::kHow, names::kHowRow,
-              &Generator::how, field_indices::kHow, CaptionKey{"NpcPanel", "How"}},
+    FieldInfo{Field::Goal, Card::Character, Shape::Entry, names::kGoal, &Generator::goal,
+              names::kGoalRow, field_indices::kGoal, CaptionKey{"NpcPanel", "Goal"}},
+    FieldInfo{Field::How, Card::Character, Shape::Entry, names::kHow, &Generator::how,
+              names::kHowRow, field_indices::kHow, CaptionKey{"NpcPanel", "How"}},
     FieldInfo{Field::Particularity, Card::Character, Shape::Entry, names::kParticularity,
-              names::kParticularityRow, &Generator::particularity, field_indices::kParticularity,
+              &Generator::particularity, names::kParticularityRow, field_indices::kParticularity,
               CaptionKey{"NpcPanel", "Particularity"}},
-    FieldInfo{Field::Magical, Card::Item, Shape::Item, names::kMagical, names::kMagicalRow,
-              &Generator::magical, field_indices::kMagical, CaptionKey{"ResultCard", "Magic item"}},
-    FieldInfo{Field::Place, Card::Place, Shape::Entry, names::kPlace, names::kPlaceRow,
-              &Generator::place, field_indices::kPlace, CaptionKey{"ResultCard", "Place to visit"}},
+    FieldInfo{Field::Magical, Card::Item, Shape::Item, names::kMagical, &Generator::magical,
+              names::kMagicalRow, field_indices::kMagical, CaptionKey{"ResultCard", "Magic item"}},
+    FieldInfo{Field::Place, Card::Place, Shape::Entry, names::kPlace, &Generator::place,
+              names::kPlaceRow, field_indices::kPlace, CaptionKey{"ResultCard", "Place to visit"}},
 };
 
 inline constexpr auto kFields = [] {

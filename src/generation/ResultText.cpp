@@ -67,7 +67,7 @@ std::optional<std::string_view> FieldText(const FieldInfo& field, const Generato
 
 void ShowField(const FieldInfo& field, const Generator& generator, FaultLog* faults,
                std::string& buffer) {
-  TextLabel* label = generator.*field.text;
+  TextLabel* label = generator.*field.shownIn;
   if (label == nullptr) {
     Report(faults, "Generator." + std::string(field.label) + " has no text label");
   } else if (const auto text = FieldText(field, generator, buffer)) {

@@ -55,7 +55,7 @@ void Host::Wire() {
 
   generator.NavigationManager = &navigation;
   generator.NPCGenerator = &store;
-  for (const FieldInfo& field : kFieldTable) generator.*field.text = LabelOf(scene, field.label);
+  for (const FieldInfo& field : kFieldTable) generator.*field.shownIn = LabelOf(scene, field.label);
   generator.random = services_.random;
   generator.faults = &faults_;
   if (ScreenObject* holder = Find(scene, names::kGenerator)) holder->AttachGenerator(generator);
