@@ -118,6 +118,15 @@ inline constexpr std::array kFieldTable{
               names::kPlaceRow, field_indices::kPlace, CaptionKey{"ResultCard", "Place to visit"}},
 };
 
+// The most indices one field holds: the name's.
+inline constexpr std::size_t kMostFieldIndices = [] {
+  std::size_t most = 0;
+  for (const FieldInfo& field : kFieldTable) {
+    most = field.indices.size() > most ? field.indices.size() : most;
+  }
+  return most;
+}();
+
 inline constexpr auto kFields = [] {
   std::array<Field, kFieldTable.size()> fields{};
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = kFieldTable[i].field;
