@@ -113,8 +113,8 @@ Item {
         id: tab
 
         required property int index
-        property string text
-        property string iconSource
+        required property string text
+        required property string iconSource
         readonly property bool checked: bar.currentIndex === index
 
         x: index * (width + bar.spacing)

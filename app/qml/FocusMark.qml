@@ -5,8 +5,9 @@ import QtQuick
 // came from the keyboard. A light ring inside a dark one, 2 px each: whatever
 // surrounds the control, one of the two stands out from it.
 Rectangle {
-    property Item target: null
-    property Item home: null
+    // The focused item, or null; the mark waits in `home` while there is none.
+    required property Item target
+    required property Item home
 
     objectName: "focusMark"
     parent: target ? target : home

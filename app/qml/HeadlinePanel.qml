@@ -5,8 +5,9 @@ import QtQuick
 Flickable {
     id: panel
 
-    property alias caption: captionLabel.text
-    property alias valueName: result.objectName
+    required property string caption
+    // The name of the label the core writes the result into, such as "magical".
+    required property string valueName
     property real captionSize: Theme.textSize
     property real valueSize: Theme.textSize * 2
     property color captionColor: Theme.text
@@ -35,6 +36,7 @@ Flickable {
         Text {
             id: captionLabel
 
+            text: panel.caption
             width: column.width
             horizontalAlignment: Text.AlignHCenter
             color: panel.captionColor
@@ -55,6 +57,7 @@ Flickable {
             Loader {
                 id: result
 
+                objectName: panel.valueName
                 property string text
 
                 width: parent.width

@@ -18,6 +18,16 @@ Flickable {
     readonly property real nameWidth: nameMetrics.font.pixelSize > 0 ? nameMetrics.advanceWidth(name.text) : 0
     readonly property real natural: name.height + alignmentRow.height + goalRow.height + howRow.height + particularityRow.height
 
+    // A captioned row of the character, at the panel's sizes, its captions in one column.
+    component CharacterRow: ResultRow {
+        width: panel.width
+        captionWidth: panel.captionWidth
+        stacked: panel.stacked
+        captionSize: panel.captionSize
+        valueSize: panel.valueSize
+        captionColor: panel.captionColor
+    }
+
     function toTop() {
         panel.contentY = -panel.topMargin;
     }
@@ -69,56 +79,32 @@ Flickable {
             }
         }
 
-        ResultRow {
+        CharacterRow {
             id: alignmentRow
 
-            width: column.width
             caption: qsTr("Alignment")
             valueName: "alignment"
-            captionWidth: panel.captionWidth
-            stacked: panel.stacked
-            captionSize: panel.captionSize
-            valueSize: panel.valueSize
-            captionColor: panel.captionColor
         }
 
-        ResultRow {
+        CharacterRow {
             id: goalRow
 
-            width: column.width
             caption: qsTr("Goal")
             valueName: "goal"
-            captionWidth: panel.captionWidth
-            stacked: panel.stacked
-            captionSize: panel.captionSize
-            valueSize: panel.valueSize
-            captionColor: panel.captionColor
         }
 
-        ResultRow {
+        CharacterRow {
             id: howRow
 
-            width: column.width
             caption: qsTr("How")
             valueName: "how"
-            captionWidth: panel.captionWidth
-            stacked: panel.stacked
-            captionSize: panel.captionSize
-            valueSize: panel.valueSize
-            captionColor: panel.captionColor
         }
 
-        ResultRow {
+        CharacterRow {
             id: particularityRow
 
-            width: column.width
             caption: qsTr("Particularity")
             valueName: "particularity"
-            captionWidth: panel.captionWidth
-            stacked: panel.stacked
-            captionSize: panel.captionSize
-            valueSize: panel.valueSize
-            captionColor: panel.captionColor
         }
     }
 

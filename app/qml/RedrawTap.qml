@@ -7,7 +7,7 @@ Pressable {
     id: tap
 
     // The name of the label the row shows, such as "goal".
-    property string field
+    required property string field
     // The colour of the flare when the field is redrawn: the card's captions'.
     property color accent: Theme.text
     property real flare: 0

@@ -5,8 +5,9 @@ import QtQuick
 Item {
     id: row
 
-    property alias caption: captionLabel.text
-    property alias valueName: valueLabel.objectName
+    required property string caption
+    // The name of the label the core writes the result into, such as "goal".
+    required property string valueName
     property real captionWidth: captionLabel.implicitWidth
     property bool stacked: false
     property real captionSize: Theme.textSize
@@ -29,6 +30,7 @@ Item {
     Text {
         id: captionLabel
 
+        text: row.caption
         width: row.stacked ? row.width : row.captionWidth
         y: row.stacked ? 0 : Math.max(0, valueLabel.baselineOffset - baselineOffset)
         color: row.captionColor
@@ -41,6 +43,7 @@ Item {
     Text {
         id: valueLabel
 
+        objectName: row.valueName
         x: row.stacked ? 0 : row.captionWidth + row.gap
         y: row.stacked ? captionLabel.height : 0
         width: row.width - x

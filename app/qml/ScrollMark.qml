@@ -4,7 +4,7 @@ import QtQuick
 // than over its text: how much of the result is in sight, and where. A plain mark
 // rather than a scroll bar, since the panel itself scrolls under a finger or a wheel.
 Rectangle {
-    property Flickable panel
+    required property Flickable panel
 
     objectName: "scrollMark"
     parent: panel.parent

@@ -7,7 +7,7 @@ Row {
     id: buttons
 
     // The main colour the themed pictures show now.
-    property color shown
+    required property color shown
 
     signal redChosen
     signal blueChosen

@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 
-#include "adapters/ItemSearch.h"
-#include "bridge/Bridge.h"
+#include "host/ItemSearch.h"
+#include "host/Bridge.h"
 #include "image/PictureProvider.h"
 #include "screenshot/WidestDraws.h"
 #include "startup/Launch.h"

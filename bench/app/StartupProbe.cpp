@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 #include "probe/FrameProbe.h"
 #include "startup/Launch.h"
 

@@ -22,7 +22,7 @@
 #include <random>
 #include <vector>
 
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 #include "probe/FrameProbe.h"
 #include "startup/Launch.h"
 

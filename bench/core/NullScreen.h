@@ -61,6 +61,7 @@ struct NullLog : DebugLog {
 
 struct NullLocalisation : Localisation {
   void SetLanguage(std::string_view) override {}
+  std::string_view Caption(const CaptionKey& key) override { return key.source; }
 };
 
 // Keeps only the size, so that the text the core built is still read.

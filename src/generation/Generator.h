@@ -7,6 +7,7 @@
 
 namespace muse {
 
+enum class Card;
 class FaultLog;
 class NavigationManager;
 class NPCGenerator;
@@ -60,19 +61,11 @@ class Generator {
   void Generate();
 
  private:
-  // Draws `index` from a list of `count` entries; false, with `index` kept, when it cannot.
-  bool Draw(std::int32_t& index, std::size_t count, std::string_view list);
-  bool Draw(std::int32_t& index, std::int32_t min, std::int32_t max, std::string_view list);
-  template <class List>
-  void Show(TextLabel* label, std::string_view field, const List& list, std::int32_t index,
-            std::string_view listName);
-  void ShowName();
-  void ShowMagical();
-  std::string_view Language() const;
+  // Draws and shows the fields of `card`, in the field table's order.
+  void GenerateCard(Card card);
 
   // Kept between operations so that a generation allocates nothing once warm.
-  std::string name_;
-  std::string magicalText_;
+  std::string text_;
 };
 
 }  // namespace muse

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "generation/Field.h"
 #include "screen/Scene.h"
 #include "screen/ScreenNames.h"
 #include "screen/ScreenObject.h"
@@ -54,13 +55,7 @@ void Host::Wire() {
 
   generator.NavigationManager = &navigation;
   generator.NPCGenerator = &store;
-  generator.NPCname = LabelOf(scene, names::kNPCname);
-  generator.alignment = LabelOf(scene, names::kAlignment);
-  generator.goal = LabelOf(scene, names::kGoal);
-  generator.how = LabelOf(scene, names::kHow);
-  generator.particularity = LabelOf(scene, names::kParticularity);
-  generator.magical = LabelOf(scene, names::kMagical);
-  generator.place = LabelOf(scene, names::kPlace);
+  for (const FieldInfo& field : kFieldTable) generator.*field.shownIn = LabelOf(scene, field.label);
   generator.random = services_.random;
   generator.faults = &faults_;
   if (ScreenObject* holder = Find(scene, names::kGenerator)) holder->AttachGenerator(generator);
@@ -81,8 +76,9 @@ void Host::Wire() {
 
   session.generator = &generator;
   session.clipboard = services_.clipboard;
-  for (Field field : kFields) {
-    session.rowAnimators[static_cast<std::size_t>(field)] = AnimatorOf(scene, RowName(field));
+  session.localisation = services_.localisation;
+  for (const FieldInfo& field : kFieldTable) {
+    session.rowAnimators[static_cast<std::size_t>(field.field)] = AnimatorOf(scene, field.row);
   }
   session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
   session.faults = &faults_;
@@ -101,5 +97,28 @@ void Host::RunStartUp() {
   session.OnStart();
   ads.OnStart();
 }
+
+void Host::ShowNPCPanel() { navigation.ShowNPCPanel(); }
+void Host::ShowMagicalPanel() { navigation.ShowMagicalPanel(); }
+void Host::ShowPlacePanel() { navigation.ShowPlacePanel(); }
+void Host::Generate() { session.Generate(); }
+void Host::SwitchLanguage() { store.SwitchLanguage(); }
+void Host::Red() { themes.Red(); }
+void Host::Blue() { themes.Blue(); }
+void Host::Green() { themes.Green(); }
+
+void Host::Redraw(std::string_view label) {
+  if (const std::optional<Field> field = FieldOfLabel(label)) {
+    session.Redraw(*field);
+  } else {
+    faults_.Report("no result row shows a label named \"" + std::string(label) + "\"");
+  }
+}
+
+void Host::Back() { session.Back(); }
+void Host::Forward() { session.Forward(); }
+void Host::Copy() { session.Copy(); }
+bool Host::CanGoBack() const { return session.CanGoBack(); }
+bool Host::CanGoForward() const { return session.CanGoForward(); }
 
 }  // namespace muse

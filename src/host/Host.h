@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/AdsManager.h"
@@ -56,7 +57,25 @@ class Host {
   void RunCreation();
   void RunStartUp();
 
-  // The screen binds its controls to these.
+  // The screen's operations: each host binds its controls to these and does nothing else.
+  void ShowNPCPanel();
+  void ShowMagicalPanel();
+  void ShowPlacePanel();
+  // The open card renewed, and kept as its newest result.
+  void Generate();
+  void SwitchLanguage();
+  void Red();
+  void Blue();
+  void Green();
+  // Redraws the field whose label is named `label`, such as "goal"; another name is reported
+  // and changes nothing.
+  void Redraw(std::string_view label);
+  void Back();
+  void Forward();
+  void Copy();
+  bool CanGoBack() const;
+  bool CanGoForward() const;
+
   NPCGenerator store;
   ::muse::Generator generator;
   ::muse::NavigationManager navigation;

@@ -4,36 +4,49 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "generation/Generator.h"
+#include "generation/Field.h"
 
 namespace muse {
 
-// The generator's selection fields that hold one card's result.
-template <std::size_t N>
-using SelectionFields = std::array<std::int32_t Generator::*, N>;
+// The most indices one card's fields hold: the character's.
+inline constexpr std::size_t kMostCardIndices = [] {
+  std::size_t most = 0;
+  for (Card card : {Card::Character, Card::Item, Card::Place}) {
+    std::size_t count = 0;
+    for (const FieldInfo& field : kFieldTable) {
+      if (field.card == card) count += field.indices.size();
+    }
+    most = count > most ? count : most;
+  }
+  return most;
+}();
 
-// One card's result as the indices drawn, in the order of its selection fields.
-template <std::size_t N>
-using Result = std::array<std::int32_t, N>;
+// One card's result as the indices drawn, its fields' in the order of the field table; the
+// places a smaller card does not use stay 0.
+using Result = std::array<std::int32_t, kMostCardIndices>;
 
-inline constexpr SelectionFields<8> kCharacterSelection{
-    &Generator::rand_name1,  &Generator::rand_name2,        &Generator::rand_name3,
-    &Generator::rand_syllab, &Generator::rand_align,        &Generator::rand_goal,
-    &Generator::rand_how,    &Generator::rand_particularity};
-inline constexpr SelectionFields<2> kItemSelection{&Generator::rand_magicalType,
-                                                   &Generator::rand_magicalEnd};
-inline constexpr SelectionFields<1> kPlaceSelection{&Generator::rand_place1};
+// Hands each index of `card`'s fields, with its place in the card's result, to `visit`.
+template <class Visit>
+void ForEachIndex(Card card, Visit visit) {
+  std::size_t place = 0;
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card != card) continue;
+    for (const SelectionIndex& index : field.indices) visit(index.member, place++);
+  }
+}
 
-template <std::size_t N>
-Result<N> Take(const Generator& generator, const SelectionFields<N>& fields) {
-  Result<N> result{};
-  for (std::size_t i = 0; i < N; ++i) result[i] = generator.*fields[i];
+inline Result Take(const Generator& generator, Card card) {
+  Result result{};
+  ForEachIndex(card, [&](std::int32_t Generator::*index, std::size_t place) {
+    result[place] = generator.*index;
+  });
   return result;
 }
 
-template <std::size_t N>
-void Put(Generator& generator, const SelectionFields<N>& fields, const Result<N>& result) {
-  for (std::size_t i = 0; i < N; ++i) generator.*fields[i] = result[i];
+inline void Put(Generator& generator, Card card, const Result& result) {
+  ForEachIndex(card, [&](std::int32_t Generator::*index, std::size_t place) {
+    generator.*index = result[place];
+  });
 }
 
 }  // namespace muse

@@ -1,12 +1,12 @@
 #include "session/Session.h"
 
-#include "content/NPCGenerator.h"
 #include "generation/Draw.h"
 #include "generation/NavigationManager.h"
 #include "generation/ResultText.h"
 #include "screen/AnimationController.h"
 #include "screen/Clipboard.h"
 #include "screen/FaultLog.h"
+#include "screen/Localisation.h"
 
 namespace muse {
 namespace {
@@ -15,27 +15,11 @@ namespace {
 constexpr std::size_t kTextCapacity = 128;
 constexpr std::size_t kCopyCapacity = 1024;
 
-std::int32_t SizeOf(const auto& list) { return static_cast<std::int32_t>(list.size()); }
-
 }  // namespace
 
 Session::Session() {
-  name_.reserve(kTextCapacity);
-  item_.reserve(kTextCapacity);
+  text_.reserve(kTextCapacity);
   copy_.reserve(kCopyCapacity);
-}
-
-template <class Self, class Visit>
-decltype(auto) Session::WithHistory(Self& self, Card card, Visit visit) {
-  switch (card) {
-    case Card::Item:
-      return visit(self.items_, kItemSelection);
-    case Card::Place:
-      return visit(self.places_, kPlaceSelection);
-    case Card::Character:
-      break;
-  }
-  return visit(self.characters_, kCharacterSelection);
 }
 
 void Session::OnStart() {
@@ -57,8 +41,9 @@ void Session::Redraw(Field field) {
   if (!Wired("nothing to redraw")) return;
   // A result the generator drew on its own is kept before the redraw changes it.
   Record(CardOf(field));
-  if (!Draw(field)) return;
-  Show(field);
+  const FieldInfo& info = InfoOf(field);
+  if (!DrawField(info, *generator, faults)) return;
+  ShowField(info, *generator, faults, text_);
   Glow(field);
   Record(CardOf(field));
 }
@@ -100,88 +85,9 @@ std::optional<Card> Session::OpenCard() const {
   return navigation != nullptr ? CardOfCategory(navigation->category) : std::nullopt;
 }
 
-// The draws of a full generation for this field alone, in its order; the selection changes
-// only when every draw of the field succeeds.
-bool Session::Draw(Field field) {
-  Generator& g = *generator;
-  const NPCGenerator& store = *g.NPCGenerator;
-  const auto draw = [&](std::int32_t& index, std::int32_t min, std::int32_t max,
-                        std::string_view list) {
-    return DrawIndex(g.random, faults, index, min, max, list);
-  };
-  switch (field) {
-    case Field::Name: {
-      const std::int32_t parts = SizeOf(store.NamePart_List);
-      Result<4> name{};
-      if (!draw(name[0], 0, parts, "NamePart_List") || !draw(name[1], 0, parts, "NamePart_List") ||
-          !draw(name[2], 0, parts, "NamePart_List") ||
-          !draw(name[3], 2, 4, "the syllable counts")) {
-        return false;
-      }
-      Put(g,
-          SelectionFields<4>{&Generator::rand_name1, &Generator::rand_name2, &Generator::rand_name3,
-                             &Generator::rand_syllab},
-          name);
-      return true;
-    }
-    case Field::Alignment:
-      return draw(g.rand_align, 0, SizeOf(store.Alignment_List), "Alignment_List");
-    case Field::Goal:
-      return draw(g.rand_goal, 0, SizeOf(store.Goal_List), "Goal_List");
-    case Field::How:
-      return draw(g.rand_how, 0, SizeOf(store.How_List), "How_List");
-    case Field::Particularity:
-      return draw(g.rand_particularity, 0, SizeOf(store.Particularity_List), "Particularity_List");
-    case Field::Magical: {
-      Result<2> item{};
-      const bool drewType = draw(item[0], 0, SizeOf(store.ObjectType_List), "ObjectType_List");
-      const bool drewEnd = draw(item[1], 0, SizeOf(store.ObjectEnd_List), "ObjectEnd_List");
-      if (drewType && drewEnd) Put(g, kItemSelection, item);
-      return drewType && drewEnd;
-    }
-    case Field::Place:
-      return draw(g.rand_place1, 0, SizeOf(store.Place_List), "Place_List");
-  }
-  return false;
-}
-
-void Session::Show(Field field) {
-  const Generator& g = *generator;
-  const NPCGenerator& store = *g.NPCGenerator;
-  const std::string_view language = store.language;
-  switch (field) {
-    case Field::Name:
-      ShowName(faults, g.NPCname, store.NamePart_List, g.rand_name1, g.rand_name2, g.rand_name3,
-               g.rand_syllab, name_);
-      break;
-    case Field::Alignment:
-      ShowEntry(faults, g.alignment, names::kAlignment, store.Alignment_List, g.rand_align,
-                "Alignment_List", language);
-      break;
-    case Field::Goal:
-      ShowEntry(faults, g.goal, names::kGoal, store.Goal_List, g.rand_goal, "Goal_List", language);
-      break;
-    case Field::How:
-      ShowEntry(faults, g.how, names::kHow, store.How_List, g.rand_how, "How_List", language);
-      break;
-    case Field::Particularity:
-      ShowEntry(faults, g.particularity, names::kParticularity, store.Particularity_List,
-                g.rand_particularity, "Particularity_List", language);
-      break;
-    case Field::Magical:
-      ShowItem(faults, g.magical, store.ObjectType_List, store.ObjectEnd_List, g.rand_magicalType,
-               g.rand_magicalEnd, language, item_);
-      break;
-    case Field::Place:
-      ShowEntry(faults, g.place, names::kPlace, store.Place_List, g.rand_place1, "Place_List",
-                language);
-      break;
-  }
-}
-
 void Session::ShowCard(Card card) {
-  for (Field field : kFields) {
-    if (CardOf(field) == card) Show(field);
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card == card) ShowField(field, *generator, faults, text_);
   }
 }
 
@@ -197,17 +103,12 @@ void Session::Glow(Field field) {
 // A result equal to the current entry is no new entry, so that a draw that changed nothing
 // does not make Back seem to do nothing.
 void Session::Record(Card card) {
-  if (!Unrecorded(card)) return;
-  WithHistory(*this, card, [this](auto& history, const auto& selection) {
-    history.Record(Take(*generator, selection));
-  });
+  if (Unrecorded(card)) HistoryOf(card).Record(Take(*generator, card));
 }
 
 bool Session::Unrecorded(Card card) const {
-  return WithHistory(*this, card, [this](const auto& history, const auto& selection) {
-    const auto* current = history.Current();
-    return current == nullptr || *current != Take(*generator, selection);
-  });
+  const Result* current = HistoryOf(card).Current();
+  return current == nullptr || *current != Take(*generator, card);
 }
 
 void Session::Walk(bool back) {
@@ -215,23 +116,52 @@ void Session::Walk(bool back) {
   const auto card = OpenCard();
   if (!card) return;
   Record(*card);  // as in Redraw
-  const bool moved = WithHistory(*this, *card, [this, back](auto& history, const auto& selection) {
-    const auto* result = back ? history.Back() : history.Forward();
-    if (result != nullptr) Put(*generator, selection, *result);
-    return result != nullptr;
-  });
-  if (moved) ShowCard(*card);
+  CardHistory& history = HistoryOf(*card);
+  const Result* result = back ? history.Back() : history.Forward();
+  if (result == nullptr) return;
+  Put(*generator, *card, *result);
+  ShowCard(*card);
 }
 
 bool Session::CanWalk(bool back) const {
   if (generator == nullptr) return false;
   const auto card = OpenCard();
   if (!card) return false;
-  const bool unrecorded = Unrecorded(*card);
-  return WithHistory(*this, *card, [back, unrecorded](const auto& history, const auto&) {
-    if (unrecorded) return back && history.Size() > 0;
-    return back ? history.CanGoBack() : history.CanGoForward();
-  });
+  const CardHistory& history = HistoryOf(*card);
+  if (Unrecorded(*card)) return back && history.Size() > 0;
+  return back ? history.CanGoBack() : history.CanGoForward();
+}
+
+std::string_view Session::CopyText() {
+  copy_.clear();
+  if (!Wired("nothing to copy")) return copy_;
+  const auto card = OpenCard();
+  if (!card) return copy_;
+  if (localisation == nullptr) {
+    Report(faults, "Session.localisation is not wired: copied lines have no captions");
+  }
+  const bool french = IsFrench(generator->NPCGenerator->language);
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card != *card) continue;
+    const auto text = FieldText(field, *generator, text_);
+    if (!text) continue;
+    const bool captioned = field.caption && localisation != nullptr;
+    AppendLine(captioned ? localisation->Caption(*field.caption) : std::string_view(), *text,
+               french);
+  }
+  return copy_;
+}
+
+// One line, "Caption: text", or the text alone without a caption; French sets a no-break space
+// before the colon. An empty text, which a table fault can leave, gives no line.
+void Session::AppendLine(std::string_view caption, std::string_view text, bool french) {
+  if (text.empty()) return;
+  if (!copy_.empty()) copy_.push_back('\n');
+  if (!caption.empty()) {
+    copy_.append(caption);
+    copy_.append(french ? "\u00a0: " : ": ");
+  }
+  copy_.append(text);
 }
 
 }  // namespace muse

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/Field.h"
+#include "generation/Field.h"
 #include "session/History.h"
 #include "session/Results.h"
 
@@ -15,6 +15,7 @@ class AnimationController;
 class Clipboard;
 class FaultLog;
 class Generator;
+class Localisation;
 
 // What a game master does with a result beyond drawing it: redraws one field, walks back and
 // forward through each card's last results, and copies the open card out as text. It reads and
@@ -30,6 +31,8 @@ class Session {
 
   ::muse::Generator* generator = nullptr;
   Clipboard* clipboard = nullptr;
+  // Captions the copied lines, in the language the screen shows.
+  Localisation* localisation = nullptr;
   // The animation of each field's row, in the order of `kFields`; it plays "glow" on a redraw.
   std::array<AnimationController*, kFields.size()> rowAnimators{};
   // Plays "copied" once a card's text is on the clipboard.
@@ -59,8 +62,6 @@ class Session {
  private:
   bool Wired(const char* otherwise);
   std::optional<Card> OpenCard() const;
-  bool Draw(Field field);
-  void Show(Field field);
   void ShowCard(Card card);
   void Glow(Field field);
   void Record(Card card);
@@ -69,16 +70,15 @@ class Session {
   bool CanWalk(bool back) const;
   void AppendLine(std::string_view caption, std::string_view text, bool french);
 
-  // Hands the history of `card` and the selection fields it keeps to `visit`.
-  template <class Self, class Visit>
-  static decltype(auto) WithHistory(Self& self, Card card, Visit visit);
+  using CardHistory = History<Result, kHistoryLength>;
+  CardHistory& HistoryOf(Card card) { return histories_[static_cast<std::size_t>(card)]; }
+  const CardHistory& HistoryOf(Card card) const {
+    return histories_[static_cast<std::size_t>(card)];
+  }
 
-  History<Result<kCharacterSelection.size()>, kHistoryLength> characters_;
-  History<Result<kItemSelection.size()>, kHistoryLength> items_;
-  History<Result<kPlaceSelection.size()>, kHistoryLength> places_;
+  std::array<CardHistory, 3> histories_;
   // Kept between operations so that, once warm, none of them allocates.
-  std::string name_;
-  std::string item_;
+  std::string text_;
   std::string copy_;
 };
 

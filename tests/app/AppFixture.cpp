@@ -6,7 +6,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 #include "image/PictureProvider.h"
 #include "screen/ScreenNames.h"
 #include "startup/Launch.h"

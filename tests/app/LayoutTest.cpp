@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "AppFixture.h"
-#include "bridge/Bridge.h"
+#include "host/Bridge.h"
 #include "screenshot/WidestDraws.h"
 
 using muse::app::Widest;

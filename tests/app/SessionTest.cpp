@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPointingDevice>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 #include "AppFixture.h"
@@ -213,6 +214,20 @@ class SessionTest : public QObject {
     QTRY_VERIFY(note->isVisible());
     QCOMPARE(AccessibleName(app, "CopyConfirmation"), confirmation);
     QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);
+  }
+
+  // The copy's captions are the translation files' own: the goal captioned anew in a copy of
+  // the French .ts file, made into a translator as the app's are, is the caption pasted.
+  void aCaptionChangedInItsTranslationFileChangesTheCopy() {
+    App app;
+    app.tap("flagButton");
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/changed/muse_fr.qm")));
+    QCoreApplication::installTranslator(&translator);
+    app.tap("copyButton");
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(QGuiApplication::clipboard()->text().contains("\nDessein\u00a0: " + app.text("goal")),
+             qPrintable(QGuiApplication::clipboard()->text()));
   }
 
   // Under a resting mouse each card button names what it does, and the name goes

@@ -79,5 +79,29 @@ TEST(HostStartUp, NoServicesAtAllIsSafe) {
   EXPECT_EQ(host.store.Goal_List.size(), 99U);
 }
 
+// The screen names the field to redraw by its label; a name no row shows is reported once and
+// changes nothing, whichever host passed it on.
+TEST(HostOperations, RedrawFindsTheFieldByItsLabelAndReportsAnUnknownLabelOnce) {
+  StandardScreen screen;
+  screen.random.Push({12, 10, 48, 2, 3, 1, 1, 0, 1, 1, 2});
+  auto host = screen.MakeHost();
+  host->Run();
+  screen.log.lines.clear();
+
+  screen.random.Push({10});
+  host->Redraw("goal");
+  EXPECT_EQ(screen.scene.Text("goal"), "To clear their name");
+  EXPECT_TRUE(host->CanGoBack());
+
+  screen.scene.events.clear();
+  const std::size_t draws = screen.random.ranges.size();
+  host->Redraw("goalRow");
+  host->Redraw("goalRow");
+  EXPECT_EQ(screen.random.ranges.size(), draws);
+  EXPECT_TRUE(screen.scene.events.empty());
+  EXPECT_EQ(screen.log.lines,
+            std::vector<std::string>{"no result row shows a label named \"goalRow\""});
+}
+
 }  // namespace
 }  // namespace muse::testing

@@ -10,13 +10,15 @@
 namespace muse::testing {
 namespace {
 
-// The eleven selection fields, in the generator's order.
-using Selection = std::array<std::int32_t, 11>;
+// The generator's selection fields: every index of every field, as the field table lists them.
+using Selection = std::vector<std::int32_t>;
 
 Selection SelectionOf(const Generator& g) {
-  return {g.rand_name1,       g.rand_name2,      g.rand_name3, g.rand_syllab,
-          g.rand_align,       g.rand_goal,       g.rand_how,   g.rand_particularity,
-          g.rand_magicalType, g.rand_magicalEnd, g.rand_place1};
+  Selection selection;
+  for (const FieldInfo& field : kFieldTable) {
+    for (const SelectionIndex& index : field.indices) selection.push_back(g.*index.member);
+  }
+  return selection;
 }
 
 // A started core whose start-up drew Motri, Evil, "To spread the good word", Muscle,
@@ -53,8 +55,8 @@ struct RedrawCase {
   Field field;
   std::vector<std::int32_t> numbers;
   std::vector<std::pair<std::int32_t, std::int32_t>> ranges;
-  // The selection fields the redraw sets, by their position in `Selection`, and their values.
-  std::vector<std::pair<std::size_t, std::int32_t>> changed;
+  // The selection fields the redraw sets, and their values.
+  std::vector<std::pair<std::int32_t Generator::*, std::int32_t>> changed;
   const char* shown;
 
   friend void PrintTo(const RedrawCase& c, std::ostream* os) { *os << LabelName(c.field); }
@@ -68,15 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawCase{Field::Name,
                    {0, 1, 48, 3},
                    {{0, 132}, {0, 132}, {0, 132}, {2, 4}},
-                   {{0, 0}, {1, 1}, {2, 48}, {3, 3}},
+                   {{&Generator::rand_name1, 0},
+                    {&Generator::rand_name2, 1},
+                    {&Generator::rand_name3, 48},
+                    {&Generator::rand_syllab, 3}},
                    "Malosat"},
-        RedrawCase{Field::Alignment, {4}, {{0, 7}}, {{4, 4}}, "Legendary"},
-        RedrawCase{Field::Goal, {10}, {{0, 99}}, {{5, 10}}, "To clear their name"},
-        RedrawCase{Field::How, {7}, {{0, 99}}, {{6, 7}}, "Charm"},
-        RedrawCase{Field::Particularity, {4}, {{0, 48}}, {{7, 4}}, "Scar"},
+        RedrawCase{Field::Alignment, {4}, {{0, 7}}, {{&Generator::rand_align, 4}}, "Legendary"},
         RedrawCase{
-            Field::Magical, {0, 0}, {{0, 37}, {0, 51}}, {{8, 0}, {9, 0}}, "The Ring of Fate"},
-        RedrawCase{Field::Place, {7}, {{0, 60}}, {{10, 7}}, "An evil cave"}),
+            Field::Goal, {10}, {{0, 99}}, {{&Generator::rand_goal, 10}}, "To clear their name"},
+        RedrawCase{Field::How, {7}, {{0, 99}}, {{&Generator::rand_how, 7}}, "Charm"},
+        RedrawCase{
+            Field::Particularity, {4}, {{0, 48}}, {{&Generator::rand_particularity, 4}}, "Scar"},
+        RedrawCase{Field::Magical,
+                   {0, 0},
+                   {{0, 37}, {0, 51}},
+                   {{&Generator::rand_magicalType, 0}, {&Generator::rand_magicalEnd, 0}},
+                   "The Ring of Fate"},
+        RedrawCase{Field::Place, {7}, {{0, 60}}, {{&Generator::rand_place1, 7}}, "An evil cave"}),
     [](const auto& info) { return std::string(LabelName(info.param.field)); });
 
 TEST_P(RedrawTest, DrawsTheFieldAloneShowsItAndGlowsItsRow) {
@@ -84,15 +94,15 @@ TEST_P(RedrawTest, DrawsTheFieldAloneShowsItAndGlowsItsRow) {
   for (std::int32_t number : c.numbers) screen.random.Push({number});
   const Selection before = Selected();
   const std::string shownBefore = Text(LabelName(c.field));
-  Selection expected = before;
-  for (const auto& [position, value] : c.changed) expected[position] = value;
+  Generator expected = host->generator;
+  for (const auto& [index, value] : c.changed) expected.*index = value;
   std::map<std::string_view, int> writesBefore;
   for (Field field : kFields) writesBefore[LabelName(field)] = Writes(LabelName(field));
 
   session.Redraw(c.field);
 
   EXPECT_EQ(screen.random.ranges, c.ranges);
-  EXPECT_EQ(Selected(), expected);
+  EXPECT_EQ(Selected(), SelectionOf(expected));
   EXPECT_EQ(Text(LabelName(c.field)), c.shown);
   for (Field field : kFields) {
     const int written = Writes(LabelName(field)) - writesBefore[LabelName(field)];
@@ -272,6 +282,24 @@ TEST_P(CopyTextTest, IsTheOpenCardOneCaptionedLinePerField) {
   EXPECT_EQ(screen.clipboard.texts, std::vector<std::string>{c.text});
   EXPECT_EQ(screen.scene.events, Events{"CopyConfirmation: fire copied"});
   EXPECT_EQ(session.CopyText(), c.text) << "the kept buffer gives the same text again";
+}
+
+// The captions are the screen's, as its localisation gives them; the core holds none.
+TEST_F(SessionTest, CopiedCaptionsComeFromTheLocalisation) {
+  screen.localisation.captions["Goal"] = {"Aim", "But"};
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nAlignment: Evil\nAim: To spread the good word\nHow: Muscle\n"
+            "Particularity: Strange hat");
+  host->store.SwitchLanguage();
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nAlignement\u00a0: Mauvais\nBut\u00a0: Répandre la bonne parole\n"
+            "Moyen\u00a0: Force\nParticularité\u00a0: Drôle de couvre-chef");
+
+  session.localisation = nullptr;
+  EXPECT_EQ(session.CopyText(),
+            "Motri\nMauvais\nRépandre la bonne parole\nForce\nDrôle de couvre-chef");
+  EXPECT_EQ(screen.log.lines.back(),
+            "Session.localisation is not wired: copied lines have no captions");
 }
 
 TEST_F(SessionTest, ANameOfEmptySyllablesLeavesNoEmptyLine) {

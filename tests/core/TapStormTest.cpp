@@ -45,28 +45,30 @@ std::uint32_t StormSeed() {
   return std::random_device{}();
 }
 
-// The selection state, by the category that renews it.
+// The selection state, field by field, each field's indices as the field table lists them.
 struct Selection {
-  std::array<std::int32_t, 8> npc;
-  std::array<std::int32_t, 2> magical;
-  std::int32_t place;
+  explicit Selection(const Generator& g) {
+    for (const FieldInfo& field : kFieldTable) {
+      for (std::size_t i = 0; i < field.indices.size(); ++i) {
+        fields[static_cast<std::size_t>(field.field)][i] = g.*field.indices[i].member;
+      }
+    }
+  }
 
-  explicit Selection(const Generator& g)
-      : npc{g.rand_name1, g.rand_name2, g.rand_name3, g.rand_syllab,
-            g.rand_align, g.rand_goal,  g.rand_how,   g.rand_particularity},
-        magical{g.rand_magicalType, g.rand_magicalEnd},
-        place(g.rand_place1) {}
+  const auto& operator[](Field field) const { return fields[static_cast<std::size_t>(field)]; }
 
-  // One card's part, with the other two cards' parts zeroed.
+  // One card's part, with the other two cards' fields zeroed.
   Selection Of(Card card) const {
     Selection part = *this;
-    if (card != Card::Character) part.npc = {};
-    if (card != Card::Item) part.magical = {};
-    if (card != Card::Place) part.place = 0;
+    for (const FieldInfo& field : kFieldTable) {
+      if (field.card != card) part.fields[static_cast<std::size_t>(field.field)] = {};
+    }
     return part;
   }
 
   friend bool operator==(const Selection&, const Selection&) = default;
+
+  std::array<std::array<std::int32_t, 4>, kFieldTable.size()> fields{};
 };
 
 // Each card's results as the screen should walk them: the last 50, and the one shown.
@@ -307,21 +309,18 @@ class TapStorm {
   // it; a row changes only its own field.
   std::string RenewalProblem(Tap tap, Field row, const Selection& before) const {
     const Selection after(host_.generator);
-    const std::string& category = host_.navigation.category;
     const bool renewing =
         tap == Tap::Generate || tap == Tap::Row || tap == Tap::Back || tap == Tap::Forward;
-    if (after.npc != before.npc && !(renewing && category == "NPC")) return "the character changed";
-    if (after.magical != before.magical && !(renewing && category == "magical")) {
-      return "the magic item changed";
+    constexpr std::array kChanged{"the character changed", "the magic item changed",
+                                  "the place changed"};
+    for (Card card : {Card::Character, Card::Item, Card::Place}) {
+      if (!(after.Of(card) == before.Of(card)) && !(renewing && OpenCard() == card)) {
+        return kChanged[static_cast<std::size_t>(card)];
+      }
     }
-    if (after.place != before.place && !(renewing && category == "place"))
-      return "the place changed";
     if (tap == Tap::Row && CardOf(row) == Card::Character) {
-      // Name: the three syllables and their count; then one index per field.
-      const std::size_t first = row == Field::Name ? 0 : static_cast<std::size_t>(row) + 3;
-      const std::size_t last = row == Field::Name ? 3 : first;
-      for (std::size_t i = 0; i < before.npc.size(); ++i) {
-        if ((i < first || i > last) && after.npc[i] != before.npc[i]) {
+      for (Field field : kFields) {
+        if (field != row && after[field] != before[field]) {
           return "a row changed another field of the character";
         }
       }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "screen/ScreenNames.h"
+
 namespace muse::testing {
 
 bool MemoryObject::HasTag(std::string_view tag) const {
@@ -58,6 +60,17 @@ std::int32_t ScriptedRandom::Range(std::int32_t min, std::int32_t max) {
   const std::int32_t next = numbers_.front();
   numbers_.pop_front();
   return next;
+}
+
+void MemoryLocalisation::SetLanguage(std::string_view language) {
+  languages.emplace_back(language);
+  inFrench = language == names::kFrench;
+}
+
+std::string_view MemoryLocalisation::Caption(const CaptionKey& key) {
+  const auto found = captions.find(key.source);
+  if (found == captions.end()) return key.source;
+  return inFrench ? found->second.french : found->second.english;
 }
 
 void MemoryAdvertising::Initialise(std::string_view applicationId) {

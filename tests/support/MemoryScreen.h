@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,9 +123,27 @@ struct MemoryLog : DebugLog {
   void Line(std::string_view line) override { lines.emplace_back(line); }
 };
 
+// Answers a caption by its source text from `captions`, in the language last set; English
+// until one is set, and the source text for a caption it does not have.
 struct MemoryLocalisation : Localisation {
+  struct Translations {
+    std::string english;
+    std::string french;
+  };
+
+  // Every language set, in order; a test may clear it.
   std::vector<std::string> languages;
-  void SetLanguage(std::string_view language) override { languages.emplace_back(language); }
+  bool inFrench = false;
+  std::map<std::string, Translations, std::less<>> captions{
+      {"Alignment", {"Alignment", "Alignement"}},
+      {"Goal", {"Goal", "Objectif"}},
+      {"How", {"How", "Moyen"}},
+      {"Particularity", {"Particularity", "Particularité"}},
+      {"Magic item", {"Magic item", "Objet magique"}},
+      {"Place to visit", {"Place to visit", "Lieu à visiter"}}};
+
+  void SetLanguage(std::string_view language) override;
+  std::string_view Caption(const CaptionKey& key) override;
 };
 
 struct MemoryClipboard : Clipboard {

@@ -19,7 +19,7 @@ export const captions = readCaptions(
   fileURLToPath(new URL("app/i18n/muse_fr.ts", repository)),
 );
 export const caption = (source, language) => captions.get(source)[language];
-export const theme = readTheme(fileURLToPath(new URL("app/qml/Theme.qml", repository)));
+export const theme = readTheme(fileURLToPath(new URL("app/theme.json", repository)));
 // The tints of the pictures until a theme is chosen.
 export const startColours = { main: theme.colors.startMain, glow: theme.colors.startGlow };
 

@@ -93,4 +93,18 @@ describe("session", () => {
     }
     assertCleanLog(log);
   });
+
+  it("the copy's captions are the translation files', in the language shown", async () => {
+    const { page, context, log } = await openApp(app.browser, app.url);
+    await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    await tap(page, "#flagButton");
+    for (const [category, field, source] of [["NPC", "goal", "Goal"], ["place", "place", "Place to visit"]]) {
+      await tap(page, tabs[category]);
+      await tap(page, "#copyButton");
+      const copied = await page.evaluate(() => navigator.clipboard.readText());
+      const shown = await page.$eval(`#${field}`, (element) => element.textContent);
+      assert.ok(copied.includes(`${caption(source, "fr")}\u00a0: ${shown}`), `copied ${copied}`);
+    }
+    assertCleanLog(log);
+  });
 });

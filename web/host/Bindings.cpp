@@ -3,9 +3,12 @@
 #include <string>
 
 #include "WebHost.h"
+#include "host/Host.h"
 
 namespace {
 
+using emscripten::val;
+using muse::Host;
 using muse::web::WebHost;
 
 // One host for the one page.
@@ -14,36 +17,60 @@ WebHost& TheHost() {
   return host;
 }
 
-template <void (WebHost::*Operation)()>
+template <void (Host::*Operation)()>
 void Run() {
-  (TheHost().*Operation)();
+  if (Host* core = TheHost().Core()) (core->*Operation)();
 }
 
-void Start() { TheHost().Start(emscripten::val::global("document")); }
+template <bool (Host::*Question)() const>
+bool Ask() {
+  const Host* core = TheHost().Core();
+  return core != nullptr && (core->*Question)();
+}
 
-void Redraw(const std::string& label) { TheHost().Redraw(label); }
+void Start() { TheHost().Start(val::global("document")); }
 
-bool CanGoBack() { return TheHost().CanGoBack(); }
+void Redraw(const std::string& label) {
+  if (Host* core = TheHost().Core()) core->Redraw(label);
+}
 
-bool CanGoForward() { return TheHost().CanGoForward(); }
+struct Operation {
+  const char* name;
+  void (*run)();
+};
+
+// The operations a control of the page runs, by the name its data-operation gives.
+constexpr Operation kOperations[]{
+    {"showNPCPanel", &Run<&Host::ShowNPCPanel>},
+    {"showMagicalPanel", &Run<&Host::ShowMagicalPanel>},
+    {"showPlacePanel", &Run<&Host::ShowPlacePanel>},
+    {"generate", &Run<&Host::Generate>},
+    {"switchLanguage", &Run<&Host::SwitchLanguage>},
+    {"red", &Run<&Host::Red>},
+    {"blue", &Run<&Host::Blue>},
+    {"green", &Run<&Host::Green>},
+    {"back", &Run<&Host::Back>},
+    {"forward", &Run<&Host::Forward>},
+    {"copy", &Run<&Host::Copy>},
+};
+constexpr const char* kRedraw = "redraw";
+
+// Their names, and that of the redraw, which also takes the label of the row tapped.
+val Operations() {
+  val names = val::array();
+  for (const Operation& operation : kOperations) names.call<void>("push", val(operation.name));
+  names.call<void>("push", val(kRedraw));
+  return names;
+}
 
 }  // namespace
 
-// The page binds each control to one of these by name (its data-operation).
 EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("start", &Start);
-  emscripten::function("showNPCPanel", &Run<&WebHost::ShowNPCPanel>);
-  emscripten::function("showMagicalPanel", &Run<&WebHost::ShowMagicalPanel>);
-  emscripten::function("showPlacePanel", &Run<&WebHost::ShowPlacePanel>);
-  emscripten::function("generate", &Run<&WebHost::Generate>);
-  emscripten::function("switchLanguage", &Run<&WebHost::SwitchLanguage>);
-  emscripten::function("red", &Run<&WebHost::Red>);
-  emscripten::function("blue", &Run<&WebHost::Blue>);
-  emscripten::function("green", &Run<&WebHost::Green>);
-  emscripten::function("redraw", &Redraw);
-  emscripten::function("back", &Run<&WebHost::Back>);
-  emscripten::function("forward", &Run<&WebHost::Forward>);
-  emscripten::function("copy", &Run<&WebHost::Copy>);
-  emscripten::function("canGoBack", &CanGoBack);
-  emscripten::function("canGoForward", &CanGoForward);
+  for (const Operation& operation : kOperations)
+    emscripten::function(operation.name, operation.run);
+  emscripten::function(kRedraw, &Redraw);
+  emscripten::function("operations", &Operations);
+  emscripten::function("canGoBack", &Ask<&Host::CanGoBack>);
+  emscripten::function("canGoForward", &Ask<&Host::CanGoForward>);
 }

@@ -5,14 +5,15 @@
 
 namespace muse::web {
 
-// A fixed caption of the screen, named by its source text as the Qt app's translations name it.
-struct Caption {
+// A fixed caption of the screen in both languages, named by its source text as the Qt app's
+// translations name it.
+struct Translation {
   std::string_view source;
   const char* english;
   const char* french;
 };
 
 // Every caption of the app's translation files; generated from them at build time.
-std::span<const Caption> Captions();
+std::span<const Translation> Captions();
 
 }  // namespace muse::web

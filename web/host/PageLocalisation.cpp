@@ -19,19 +19,27 @@ PageLocalisation::PageLocalisation(val document, DebugLog* log)
   if (lang.strictlyEquals(val("fr"))) french_ = true;
 }
 
+namespace {
+
+const Translation* Find(std::string_view source) {
+  const auto captions = Captions();
+  const auto found =
+      std::find_if(captions.begin(), captions.end(),
+                   [&](const Translation& caption) { return caption.source == source; });
+  return found != captions.end() ? &*found : nullptr;
+}
+
+}  // namespace
+
 void PageLocalisation::Collect() {
   const val elements = document_.call<val>("querySelectorAll", val("[data-caption]"));
   const int count = elements["length"].as<int>();
-  const auto captions = Captions();
   captioned_.emplace();
   for (int i = 0; i < count; ++i) {
     val element = elements[i];
     const auto source = element.call<val>("getAttribute", val("data-caption")).as<std::string>();
-    const auto found = std::find_if(captions.begin(), captions.end(), [&](const Caption& caption) {
-      return caption.source == source;
-    });
-    if (found != captions.end()) {
-      captioned_->push_back({std::move(element), &*found});
+    if (const Translation* caption = Find(source)) {
+      captioned_->push_back({std::move(element), caption});
     } else if (log_ != nullptr) {
       log_->Line("the page's caption \"" + source + "\" is in no translation file");
     }
@@ -49,6 +57,12 @@ void PageLocalisation::SetLanguage(std::string_view language) {
     captioned.element.set("textContent",
                           JsText(french ? captioned.caption->french : captioned.caption->english));
   }
+}
+
+std::string_view PageLocalisation::Caption(const CaptionKey& key) {
+  const Translation* caption = Find(key.source);
+  if (caption == nullptr) return key.source;
+  return french_.value_or(false) ? caption->french : caption->english;
 }
 
 }  // namespace muse::web

@@ -13,7 +13,7 @@ class DebugLog;
 
 namespace muse::web {
 
-struct Caption;
+struct Translation;
 
 // Shows the page's fixed captions in one language: every element whose data-caption names a
 // caption takes its text in that language, and the root's lang follows. The page comes with its
@@ -25,11 +25,13 @@ class PageLocalisation : public Localisation {
   PageLocalisation(emscripten::val document, DebugLog* log);
 
   void SetLanguage(std::string_view language) override;
+  // From the tables of the translation files; the source text for a caption they lack.
+  std::string_view Caption(const CaptionKey& key) override;
 
  private:
   struct Captioned {
     emscripten::val element;
-    const Caption* caption;
+    const Translation* caption;
   };
 
   void Collect();

@@ -1,6 +1,5 @@
 #include "WebHost.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "PageLocalisation.h"
 #include "PageScene.h"
 #include "host/Host.h"
-#include "session/Field.h"
 
 namespace muse::web {
 
@@ -87,62 +85,5 @@ void WebHost::Start(const val& document) {
                                  AdSettings{MUSE_AD_APPLICATION_ID, MUSE_AD_BANNER_UNIT_ID});
   host_->Run();
 }
-
-void WebHost::ShowNPCPanel() {
-  if (host_) host_->navigation.ShowNPCPanel();
-}
-
-void WebHost::ShowMagicalPanel() {
-  if (host_) host_->navigation.ShowMagicalPanel();
-}
-
-void WebHost::ShowPlacePanel() {
-  if (host_) host_->navigation.ShowPlacePanel();
-}
-
-void WebHost::Generate() {
-  if (host_) host_->session.Generate();
-}
-
-void WebHost::SwitchLanguage() {
-  if (host_) host_->store.SwitchLanguage();
-}
-
-void WebHost::Red() {
-  if (host_) host_->themes.Red();
-}
-
-void WebHost::Blue() {
-  if (host_) host_->themes.Blue();
-}
-
-void WebHost::Green() {
-  if (host_) host_->themes.Green();
-}
-
-void WebHost::Redraw(const std::string& label) {
-  if (!host_) return;
-  if (const std::optional<Field> field = FieldOfLabel(label)) {
-    host_->session.Redraw(*field);
-  } else {
-    log_.Line("no result row shows a label named \"" + label + "\"");
-  }
-}
-
-void WebHost::Back() {
-  if (host_) host_->session.Back();
-}
-
-void WebHost::Forward() {
-  if (host_) host_->session.Forward();
-}
-
-void WebHost::Copy() {
-  if (host_) host_->session.Copy();
-}
-
-bool WebHost::CanGoBack() const { return host_ && host_->session.CanGoBack(); }
-
-bool WebHost::CanGoForward() const { return host_ && host_->session.CanGoForward(); }
 
 }  // namespace muse::web

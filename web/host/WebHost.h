@@ -18,8 +18,7 @@ class PageAdvertising;
 class PageLocalisation;
 class PageScene;
 
-// What the page knows of the core: it starts the core over the page's elements once the page
-// exists and forwards each control to the operation bound to it.
+// Starts the core over the page's elements once the page exists.
 class WebHost {
  public:
   WebHost();
@@ -30,23 +29,8 @@ class WebHost {
   // do nothing.
   void Start(const emscripten::val& document);
 
-  void ShowNPCPanel();
-  void ShowMagicalPanel();
-  void ShowPlacePanel();
-  // The session's generation: the open card renewed, and kept as its newest result.
-  void Generate();
-  void SwitchLanguage();
-  void Red();
-  void Blue();
-  void Green();
-  // Redraws the field whose label is named `label`, such as "goal"; another name is written to
-  // the debug log and changes nothing.
-  void Redraw(const std::string& label);
-  void Back();
-  void Forward();
-  void Copy();
-  bool CanGoBack() const;
-  bool CanGoForward() const;
+  // The started core, whose operations the page's controls run; nullptr before `Start`.
+  Host* Core() { return host_.get(); }
 
  private:
   ConsoleLog log_;

@@ -2,21 +2,6 @@
 // operation its data-operation names, as the Qt app binds its controls.
 import createMuse from "./muse.js";
 
-const operations = new Set([
-  "showNPCPanel",
-  "showMagicalPanel",
-  "showPlacePanel",
-  "generate",
-  "switchLanguage",
-  "red",
-  "blue",
-  "green",
-  "redraw",
-  "back",
-  "forward",
-  "copy",
-]);
-
 // The core's module as the page's head compiled it, instantiated with the imports the glue
 // hands over. A failure here rejects the start: the glue would wait for the instance forever.
 function instantiateCompiled(compiled) {
@@ -78,6 +63,7 @@ const showHistory = () => {
 };
 showHistory();
 
+const operations = new Set(muse.operations());
 document.addEventListener("click", (event) => {
   const control = event.target.closest("[data-operation]");
   const operation = control?.dataset.operation;

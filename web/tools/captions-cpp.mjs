@@ -8,7 +8,7 @@ const [englishPath, frenchPath, outPath] = process.argv.slice(2);
 // everything else UTF-8 as it stands.
 const literal = (text) => JSON.stringify(text);
 const rows = [...readCaptions(englishPath, frenchPath)].map(
-  ([source, { en, fr }]) => `    Caption{${literal(source)}, ${literal(en)}, ${literal(fr)}},`,
+  ([source, { en, fr }]) => `    Translation{${literal(source)}, ${literal(en)}, ${literal(fr)}},`,
 );
 writeFileSync(
   outPath,
@@ -26,7 +26,7 @@ ${rows.join("\n")}
 
 }  // namespace
 
-std::span<const Caption> Captions() { return kCaptions; }
+std::span<const Translation> Captions() { return kCaptions; }
 
 }  // namespace muse::web
 `,

@@ -1,5 +1,5 @@
 // Reads what the web page shares with the Qt app: the captions of its translation files and the
-// colours of its Theme.qml. Both are the one source; the page retypes neither.
+// colours of its theme.json. Both are the one source; the page retypes neither.
 import { readFileSync } from "node:fs";
 
 const entities = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
@@ -47,21 +47,23 @@ export function readCaptions(englishPath, frenchPath) {
   return captions;
 }
 
-// QML writes an alpha channel first (#aarrggbb), CSS and the web host last (#rrggbbaa).
-const cssColor = (qml) => (qml.length === 9 ? `#${qml.slice(3)}${qml.slice(1, 3)}` : qml).toLowerCase();
-
-// The colour properties of Theme.qml by name, and its two theme lists (red, blue, green), as
-// CSS writes colours.
-export function readTheme(path) {
-  const qml = readFileSync(path, "utf8");
-  const colors = {};
-  for (const [, name, value] of qml.matchAll(/property color (\w+): "(#[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?)"/g)) {
-    colors[name] = cssColor(value);
+// The file writes colours as QML does, an alpha channel first (#aarrggbb); CSS and the web host
+// write it last (#rrggbbaa).
+function cssColor(path, qml) {
+  if (typeof qml !== "string" || !/^#[0-9a-f]{6}([0-9a-f]{2})?$/i.test(qml)) {
+    throw new Error(`${path}: ${JSON.stringify(qml)} is no #rrggbb or #aarrggbb colour`);
   }
+  return (qml.length === 9 ? `#${qml.slice(3)}${qml.slice(1, 3)}` : qml).toLowerCase();
+}
+
+// The named colours of theme.json, and its two theme lists (red, blue, green), as CSS writes
+// colours.
+export function readTheme(path) {
+  const theme = JSON.parse(readFileSync(path, "utf8"));
+  const colors = Object.fromEntries(Object.entries(theme.colors ?? {}).map(([name, value]) => [name, cssColor(path, value)]));
   const list = (name) => {
-    const found = qml.match(new RegExp(`property var ${name}: \\[([^\\]]*)\\]`));
-    if (!found) throw new Error(`${path} has no ${name}`);
-    return [...found[1].matchAll(/"(#[0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?)"/g)].map(([, value]) => cssColor(value));
+    if (!Array.isArray(theme[name])) throw new Error(`${path} has no ${name}`);
+    return theme[name].map((value) => cssColor(path, value));
   };
   return { colors, mainColors: list("mainColors"), glowColors: list("glowColors") };
 }

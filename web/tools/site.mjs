@@ -13,7 +13,7 @@ const [repository, moduleDir, site] = process.argv.slice(2);
 const page = join(repository, "web/page");
 const images = join(repository, "app/images");
 const captions = readCaptions(join(repository, "app/i18n/muse_en.ts"), join(repository, "app/i18n/muse_fr.ts"));
-const theme = readTheme(join(repository, "app/qml/Theme.qml"));
+const theme = readTheme(join(repository, "app/theme.json"));
 
 const escape = (text) =>
   text.replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
@@ -95,7 +95,7 @@ function themeBlock() {
   ["red", "blue", "green"].forEach((name, index) => {
     lines.push(`  --main-${name}: ${theme.mainColors[index]};`, `  --glow-${name}: ${theme.glowColors[index]};`);
   });
-  return `/* The Qt app's Theme.qml, written in at build time. */\n:root {\n${lines.join("\n")}\n}\n\n`;
+  return `/* The app's theme.json, written in at build time. */\n:root {\n${lines.join("\n")}\n}\n\n`;
 }
 
 rmSync(site, { recursive: true, force: true });

@@ -1,4 +1,4 @@
-#include "adapters/QmlAnimator.h"
+#include "host/QmlAnimator.h"
 
 #include <QMetaObject>
 

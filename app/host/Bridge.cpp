@@ -1,12 +1,11 @@
-#include "bridge/Bridge.h"
+#include "host/Bridge.h"
 
 #include <QColor>
 
 #include "AdIdentifiers.h"
-#include "adapters/QmlScene.h"
-#include "ads/StandInAdvertising.h"
+#include "host/QmlScene.h"
+#include "host/StandInAdvertising.h"
 #include "host/Host.h"
-#include "session/Field.h"
 
 namespace muse::app {
 namespace {
@@ -57,71 +56,47 @@ QString Bridge::category() const {
   return host_ ? QString::fromStdString(host_->navigation.category) : QString();
 }
 
-template <class Operation>
-void Bridge::Step(Operation operation) {
+void Bridge::Run(void (Host::*operation)()) {
+  if (host_) (host_.get()->*operation)();
+}
+
+void Bridge::Step(void (Host::*operation)()) {
   if (!host_) return;
-  operation(*host_);
+  (host_.get()->*operation)();
   emit historyChanged();
 }
 
 void Bridge::showNPCPanel() {
-  Step([](Host& host) { host.navigation.ShowNPCPanel(); });
+  Step(&Host::ShowNPCPanel);
   emit categoryChanged();
 }
 
 void Bridge::showMagicalPanel() {
-  Step([](Host& host) { host.navigation.ShowMagicalPanel(); });
+  Step(&Host::ShowMagicalPanel);
   emit categoryChanged();
 }
 
 void Bridge::showPlacePanel() {
-  Step([](Host& host) { host.navigation.ShowPlacePanel(); });
+  Step(&Host::ShowPlacePanel);
   emit categoryChanged();
 }
 
-void Bridge::generate() {
-  Step([](Host& host) { host.session.Generate(); });
-}
-
-void Bridge::switchLanguage() {
-  if (host_) host_->store.SwitchLanguage();
-}
-
-void Bridge::red() {
-  if (host_) host_->themes.Red();
-}
-
-void Bridge::blue() {
-  if (host_) host_->themes.Blue();
-}
-
-void Bridge::green() {
-  if (host_) host_->themes.Green();
-}
+void Bridge::generate() { Step(&Host::Generate); }
+void Bridge::switchLanguage() { Run(&Host::SwitchLanguage); }
+void Bridge::red() { Run(&Host::Red); }
+void Bridge::blue() { Run(&Host::Blue); }
+void Bridge::green() { Run(&Host::Green); }
 
 void Bridge::redraw(const QString& label) {
-  const std::optional<Field> field = FieldOfLabel(label.toStdString());
-  if (!field) {
-    qWarning("no result row shows a label named \"%s\"", qPrintable(label));
-    return;
-  }
-  Step([field](Host& host) { host.session.Redraw(*field); });
+  if (!host_) return;
+  host_->Redraw(label.toStdString());
+  emit historyChanged();
 }
 
-void Bridge::back() {
-  Step([](Host& host) { host.session.Back(); });
-}
-
-void Bridge::forward() {
-  Step([](Host& host) { host.session.Forward(); });
-}
-
-void Bridge::copy() {
-  if (host_) host_->session.Copy();
-}
-
-bool Bridge::canGoBack() const { return host_ && host_->session.CanGoBack(); }
-
-bool Bridge::canGoForward() const { return host_ && host_->session.CanGoForward(); }
+void Bridge::back() { Step(&Host::Back); }
+void Bridge::forward() { Step(&Host::Forward); }
+void Bridge::copy() { Run(&Host::Copy); }
+bool Bridge::canGoBack() const { return host_ && host_->CanGoBack(); }
+bool Bridge::canGoForward() const { return host_ && host_->CanGoForward(); }
 
 }  // namespace muse::app

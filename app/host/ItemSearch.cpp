@@ -1,4 +1,4 @@
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 
 #include <QMetaProperty>
 #include <functional>

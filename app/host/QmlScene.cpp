@@ -1,6 +1,6 @@
-#include "adapters/QmlScene.h"
+#include "host/QmlScene.h"
 
-#include "adapters/QmlScreenObject.h"
+#include "host/QmlScreenObject.h"
 
 namespace muse::app {
 

@@ -1,4 +1,4 @@
-#include "platform/TranslatorLocalisation.h"
+#include "host/TranslatorLocalisation.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +19,13 @@ void TranslatorLocalisation::SetLanguage(std::string_view language) {
   installed_ = translator_.load(QStringLiteral(":/i18n/muse_") + code) &&
                QCoreApplication::installTranslator(&translator_);
   if (engine_) engine_->retranslate();
+}
+
+std::string_view TranslatorLocalisation::Caption(const CaptionKey& key) {
+  const std::string context(key.context);
+  const std::string source(key.source);
+  caption_ = QCoreApplication::translate(context.c_str(), source.c_str()).toStdString();
+  return caption_;
 }
 
 }  // namespace muse::app

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 #include "screen/Scene.h"
 
 namespace muse::app {

@@ -1,4 +1,4 @@
-#include "platform/QtRandomSource.h"
+#include "host/QtRandomSource.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "platform/QtDebugLog.h"
+#include "host/QtDebugLog.h"
 
 // Builds other than Debug keep the core's lines to themselves unless QT_LOGGING_RULES asks for
 // them with "muse.debug=true".

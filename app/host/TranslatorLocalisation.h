@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QTranslator>
+#include <string>
 
 #include "screen/Localisation.h"
 
@@ -15,11 +16,14 @@ class TranslatorLocalisation : public Localisation {
   ~TranslatorLocalisation() override;
 
   void SetLanguage(std::string_view language) override;
+  // As the QML's qsTr finds it: through every installed translator, else the source text.
+  std::string_view Caption(const CaptionKey& key) override;
 
  private:
   QPointer<QQmlEngine> engine_;
   QTranslator translator_;
   bool installed_ = false;
+  std::string caption_;
 };
 
 }  // namespace muse::app

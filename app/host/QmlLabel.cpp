@@ -1,4 +1,4 @@
-#include "adapters/QmlLabel.h"
+#include "host/QmlLabel.h"
 
 namespace muse::app {
 

@@ -1,9 +1,9 @@
-#include "ads/StandInAdvertising.h"
+#include "host/StandInAdvertising.h"
 
 #include <QQuickWindow>
 
 #include "ads/BannerSizeRule.h"
-#include "ads/StandInBanner.h"
+#include "host/StandInBanner.h"
 
 namespace muse::app {
 

@@ -1,4 +1,4 @@
-#include "adapters/QmlImage.h"
+#include "host/QmlImage.h"
 
 namespace muse::app {
 

@@ -6,10 +6,10 @@
 #include <QVariantList>
 #include <memory>
 
-#include "platform/QtClipboard.h"
-#include "platform/QtDebugLog.h"
-#include "platform/QtRandomSource.h"
-#include "platform/TranslatorLocalisation.h"
+#include "host/QtClipboard.h"
+#include "host/QtDebugLog.h"
+#include "host/QtRandomSource.h"
+#include "host/TranslatorLocalisation.h"
 
 namespace muse {
 class Host;
@@ -72,10 +72,10 @@ class Bridge : public QObject {
   void categoryChanged();
 
  private:
-  // Runs `operation` on the host, if it has started, and tells the screen where the open card's
-  // history now stands.
-  template <class Operation>
-  void Step(Operation operation);
+  // Runs `operation` on the host, if it has started.
+  void Run(void (Host::*operation)());
+  // The same, for an operation after which the open card's history may stand elsewhere.
+  void Step(void (Host::*operation)());
 
   QtDebugLog log_;
   QtClipboard clipboard_;

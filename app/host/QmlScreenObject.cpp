@@ -1,8 +1,8 @@
-#include "adapters/QmlScreenObject.h"
+#include "host/QmlScreenObject.h"
 
-#include "adapters/QmlAnimator.h"
-#include "adapters/QmlImage.h"
-#include "adapters/QmlLabel.h"
+#include "host/QmlAnimator.h"
+#include "host/QmlImage.h"
+#include "host/QmlLabel.h"
 #include "image/TintedImage.h"
 
 namespace muse::app {

@@ -1,4 +1,4 @@
-#include "ads/StandInBanner.h"
+#include "host/StandInBanner.h"
 
 namespace muse::app {
 
