@@ -1,3 +1,5 @@
+#include <QtQuickTest/quicktest.h>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -109,7 +111,8 @@ class LayoutTest : public QObject {
 
     for (int tab = 0; tab < kTabs.size(); ++tab) {
       app.tap(kTabs[tab]);
-      QTest::qWait(20);
+      // The panel just shown is laid out when the window next polishes.
+      QVERIFY(QQuickTest::qWaitForPolish(app.window()));
       const QString where = kTabs[tab];
 
       for (const QQuickItem* text : muse::test::visibleTexts(app.window()->contentItem())) {
@@ -178,17 +181,16 @@ class LayoutTest : public QObject {
   void newResultScrollsBackToTheTop() {
     App app;
     app.window()->resize(app.window()->minimumSize());
-    QTest::qWait(20);
+    QTRY_COMPARE(app.window()->contentItem()->size(), QSizeF(app.window()->minimumSize()));
+    QVERIFY(QQuickTest::qWaitForPolish(app.window()));
     QQuickItem* panel = app.item("NPCPanel");
     const qreal bottom = panel->property("contentHeight").toReal() - panel->height();
     QVERIFY(bottom > 0);
     panel->setProperty("contentY", bottom);
-    QTest::qWait(20);
+    QTRY_VERIFY(sceneBox(app.item("NPCname")).top() < sceneBox(panel).top());
     app.tap("generateButton");
-    QTest::qWait(20);
-    QCOMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
-    const QRectF name = sceneBox(app.item("NPCname"));
-    QVERIFY(name.top() >= sceneBox(panel).top() - 0.5);
+    QTRY_COMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
+    QVERIFY(sceneBox(app.item("NPCname")).top() >= sceneBox(panel).top() - 0.5);
   }
 };
 
