@@ -25,6 +25,8 @@ const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
 const QStringList kControls{"npcTab",     "magicalTab",    "placeTab",   "flagButton",
                             "redTheme",   "blueTheme",     "greenTheme", "generateButton",
                             "backButton", "forwardButton", "copyButton"};
+// The least touch target of the phone platforms' guidelines, in dp: a finger's width.
+constexpr qreal kTouchTarget = 48;
 const QStringList kValues{"alignment", "goal", "how", "particularity", "magical", "place"};
 const QStringList kResults{"NPCname",       "alignment", "goal", "how",
                            "particularity", "magical",   "place"};
@@ -124,6 +126,11 @@ class LayoutTest : public QObject {
       for (const QString& control : kControls) {
         const QRectF box = sceneBox(app.item(control));
         QVERIFY2(QRectF(QPointF(), app.window()->size()).contains(box), qPrintable(control));
+        QVERIFY2(box.width() >= kTouchTarget && box.height() >= kTouchTarget,
+                 qPrintable(QStringLiteral("%1 takes a touch on %2 x %3 px")
+                                .arg(control)
+                                .arg(box.width())
+                                .arg(box.height())));
         for (int i = 0; i < boxes.size(); ++i) {
           QVERIFY2(!boxes[i].intersects(box), qPrintable(control + " on " + kControls[i]));
         }
