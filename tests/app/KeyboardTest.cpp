@@ -1,5 +1,10 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointingDevice>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "AppFixture.h"
 
@@ -23,6 +28,12 @@ void FocusByKeyboard(App& app, const QString& control) {
   QVERIFY2(item != nullptr, qPrintable(control));
   item->forceActiveFocus(Qt::TabFocusReason);
   QTRY_COMPARE(Focused(app), control);
+}
+
+// A key event as the platform sends it, a repeat of a held key or not.
+void SendKey(QWindow* window, QEvent::Type type, int key, bool repeat) {
+  QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+  QCoreApplication::sendEvent(window, &event);
 }
 
 // The panel the core shows, which the tab bar must agree with.
@@ -148,6 +159,69 @@ class KeyboardTest : public QObject {
       QVERIFY(app.texts(kCharacter) != character);
     }
     QCOMPARE(Focused(app), control);
+  }
+
+  // A key held down activates once, when it goes down or comes up, however long it is held.
+  void holdingAKeyActivatesOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::addRow("space") << int(Qt::Key_Space);
+    QTest::addRow("return") << int(Qt::Key_Return);
+    QTest::addRow("enter") << int(Qt::Key_Enter);
+  }
+
+  void holdingAKeyActivatesOnce() {
+    QFETCH(int, key);
+    App app;
+    QSignalSpy draws(app.item("resultGlow"), SIGNAL(flared()));
+    FocusByKeyboard(app, "generateButton");
+    // As X repeats a held key: a release and a press marked as repeats, until it is let go.
+    SendKey(app.window(), QEvent::KeyPress, key, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+      SendKey(app.window(), QEvent::KeyRelease, key, true);
+      SendKey(app.window(), QEvent::KeyPress, key, true);
+    }
+    SendKey(app.window(), QEvent::KeyRelease, key, false);
+    QCOMPARE(draws.count(), 1);
+  }
+
+  void aTapFocusesTheControlWithoutAMark_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("finger");
+    for (const char* control :
+         {"magicalTab", "flagButton", "blueTheme", "generateButton", "copyButton", "goalRow"}) {
+      QTest::addRow("%s by mouse", control) << QString(control) << false;
+      QTest::addRow("%s by finger", control) << QString(control) << true;
+    }
+  }
+
+  // A tap focuses the control, as a press of a button does, but only the keyboard brings
+  // the mark: one that Tab had shown goes with the tap, and the next Tab shows it again.
+  void aTapFocusesTheControlWithoutAMark() {
+    QFETCH(QString, control);
+    QFETCH(bool, finger);
+    // Outlives the window that saw it.
+    const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+    App app;
+    app.window()->contentItem()->forceActiveFocus();
+    FocusByKeyboard(app, "npcTab");
+    const QQuickItem* mark = app.item("focusMark");
+    QVERIFY(mark != nullptr && mark->isVisible());
+
+    if (finger) {
+      const QQuickItem* item = app.item(control);
+      const QPoint centre = item->mapToScene(QPointF(item->width(), item->height()) / 2).toPoint();
+      QTest::touchEvent(app.window(), touchscreen.get()).press(0, centre);
+      QTest::touchEvent(app.window(), touchscreen.get()).release(0, centre);
+    } else {
+      app.tap(control);
+    }
+    QCOMPARE(Focused(app), control);
+    QVERIFY(!mark->isVisible());
+
+    QTest::keyClick(app.window(), Qt::Key_Tab);
+    QVERIFY(Focused(app) != control);
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->parentItem(), app.window()->activeFocusItem());
   }
 
   // At least 2 px on every side of the control, at 3:1 or more against what the

@@ -1,3 +1,5 @@
+#include <QtQuickTest/quicktest.h>
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -23,6 +25,8 @@ const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
 const QStringList kControls{"npcTab",     "magicalTab",    "placeTab",   "flagButton",
                             "redTheme",   "blueTheme",     "greenTheme", "generateButton",
                             "backButton", "forwardButton", "copyButton"};
+// The least touch target of the phone platforms' guidelines, in dp: a finger's width.
+constexpr qreal kTouchTarget = 48;
 const QStringList kValues{"alignment", "goal", "how", "particularity", "magical", "place"};
 const QStringList kResults{"NPCname",       "alignment", "goal", "how",
                            "particularity", "magical",   "place"};
@@ -109,7 +113,8 @@ class LayoutTest : public QObject {
 
     for (int tab = 0; tab < kTabs.size(); ++tab) {
       app.tap(kTabs[tab]);
-      QTest::qWait(20);
+      // The panel just shown is laid out when the window next polishes.
+      QVERIFY(QQuickTest::qWaitForPolish(app.window()));
       const QString where = kTabs[tab];
 
       for (const QQuickItem* text : muse::test::visibleTexts(app.window()->contentItem())) {
@@ -121,6 +126,11 @@ class LayoutTest : public QObject {
       for (const QString& control : kControls) {
         const QRectF box = sceneBox(app.item(control));
         QVERIFY2(QRectF(QPointF(), app.window()->size()).contains(box), qPrintable(control));
+        QVERIFY2(box.width() >= kTouchTarget && box.height() >= kTouchTarget,
+                 qPrintable(QStringLiteral("%1 takes a touch on %2 x %3 px")
+                                .arg(control)
+                                .arg(box.width())
+                                .arg(box.height())));
         for (int i = 0; i < boxes.size(); ++i) {
           QVERIFY2(!boxes[i].intersects(box), qPrintable(control + " on " + kControls[i]));
         }
@@ -178,17 +188,16 @@ class LayoutTest : public QObject {
   void newResultScrollsBackToTheTop() {
     App app;
     app.window()->resize(app.window()->minimumSize());
-    QTest::qWait(20);
+    QTRY_COMPARE(app.window()->contentItem()->size(), QSizeF(app.window()->minimumSize()));
+    QVERIFY(QQuickTest::qWaitForPolish(app.window()));
     QQuickItem* panel = app.item("NPCPanel");
     const qreal bottom = panel->property("contentHeight").toReal() - panel->height();
     QVERIFY(bottom > 0);
     panel->setProperty("contentY", bottom);
-    QTest::qWait(20);
+    QTRY_VERIFY(sceneBox(app.item("NPCname")).top() < sceneBox(panel).top());
     app.tap("generateButton");
-    QTest::qWait(20);
-    QCOMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
-    const QRectF name = sceneBox(app.item("NPCname"));
-    QVERIFY(name.top() >= sceneBox(panel).top() - 0.5);
+    QTRY_COMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
+    QVERIFY(sceneBox(app.item("NPCname")).top() >= sceneBox(panel).top() - 0.5);
   }
 };
 

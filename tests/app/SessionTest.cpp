@@ -1,3 +1,5 @@
+#include <QtQuickTest/quicktest.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include "AppFixture.h"
 
 using muse::test::App;
+using muse::test::sceneBox;
 
 namespace {
 
@@ -109,6 +112,71 @@ class SessionTest : public QObject {
     QVERIFY(!row->property("pressed").toBool());
     QTest::mouseRelease(app.window(), Qt::LeftButton, {}, outside);
     QCOMPARE(app.text("goal"), goal);
+  }
+
+  void aFlickOrASwipeFromARowLetsItGo_data() {
+    QTest::addColumn<bool>("finger");
+    QTest::addColumn<QPoint>("travel");
+    QTest::addRow("flick by mouse") << false << QPoint(0, -120);
+    QTest::addRow("flick by finger") << true << QPoint(0, -120);
+    QTest::addRow("swipe") << true << QPoint(160, 0);
+  }
+
+  // The panel's flick or the card's swipe takes the gesture from the row it began on: the
+  // row shows no press once it is taken, and redraws nothing.
+  void aFlickOrASwipeFromARowLetsItGo() {
+    QFETCH(bool, finger);
+    QFETCH(QPoint, travel);
+    // Outlives the window that saw it.
+    const std::unique_ptr<QPointingDevice> touchscreen(QTest::createTouchDevice());
+    App app;
+    // Where the character needs scrolling, so that its panel flicks.
+    app.window()->resize(app.window()->minimumSize());
+    const QQuickItem* panel = app.item("NPCPanel");
+    QTRY_VERIFY(panel->property("contentHeight").toReal() > panel->height() + 60);
+    const QStringList first = app.texts(kCharacter);
+    GenerateSomethingNew(app, kCharacter);
+    const QStringList second = app.texts(kCharacter);
+    // The rows are placed anew for the new texts when the window next polishes.
+    QVERIFY(QQuickTest::qWaitForPolish(app.window()));
+    const qreal top = panel->property("contentY").toReal();
+
+    // From near the lower edge of what the panel shows of the row, so that an upward flick
+    // is taken while the finger is still over it.
+    QQuickItem* row = app.item("alignmentRow");
+    const QRectF shown = sceneBox(row).intersected(sceneBox(panel));
+    const QPoint from = QPointF(shown.center().x(), shown.bottom() - 4).toPoint();
+    const auto press = [&](QPoint at) {
+      if (finger)
+        QTest::touchEvent(app.window(), touchscreen.get()).press(0, at);
+      else
+        QTest::mousePress(app.window(), Qt::LeftButton, {}, at);
+    };
+    const auto move = [&](QPoint at) {
+      if (finger)
+        QTest::touchEvent(app.window(), touchscreen.get()).move(0, at);
+      else
+        QTest::mouseMove(app.window(), at);
+    };
+    const auto release = [&](QPoint at) {
+      if (finger)
+        QTest::touchEvent(app.window(), touchscreen.get()).release(0, at);
+      else
+        QTest::mouseRelease(app.window(), Qt::LeftButton, {}, at);
+    };
+    press(from);
+    QVERIFY(row->property("pressed").toBool());
+    // In steps of a few pixels, as a finger moves, so that the gesture is taken over the row.
+    for (int step = 1; step <= 60; ++step) move(from + travel * step / 60);
+    QVERIFY(!row->property("pressed").toBool());
+    release(from + travel);
+    QVERIFY(!row->property("pressed").toBool());
+    if (travel.y() != 0) {
+      QVERIFY(panel->property("contentY").toReal() > top);
+      QCOMPARE(app.texts(kCharacter), second);
+    } else {
+      QCOMPARE(app.texts(kCharacter), first);
+    }
   }
 
   void backAndForwardWalkTheOpenCardAndStopAtItsEnds() {

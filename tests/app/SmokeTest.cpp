@@ -3,6 +3,10 @@
 
 namespace {
 
+// The frames drawn so far, from the scene graph's line for each, whose case differs
+// between its render loops.
+int FramesDrawn(const QByteArray& output) { return int(output.toLower().count("frame rendered")); }
+
 // The scene graph's own line naming its renderer, for the renderer this run expects; empty
 // when the run names none.
 QByteArray RendererLine() {
@@ -23,9 +27,11 @@ class SmokeTest : public QObject {
   void theWindowComesUp() {
     QProcess app;
     app.setProcessChannelMode(QProcess::MergedChannels);
-    const QByteArray rendererLine = RendererLine();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_LOGGING_RULES", "muse.debug=true;qt.scenegraph.general.debug=true");
+    // The core's debug lines, and the scene graph's naming its renderer and each frame drawn.
+    environment.insert("QT_LOGGING_RULES",
+                       "muse.debug=true;qt.scenegraph.general.debug=true;"
+                       "qt.scenegraph.time.renderloop.debug=true");
     app.setProcessEnvironment(environment);
     app.start(QStringLiteral(MUSE_APP_PATH), {});
     QVERIFY2(app.waitForStarted(), qPrintable(app.errorString()));
@@ -35,10 +41,11 @@ class SmokeTest : public QObject {
                              20000);
     QVERIFY2(output.contains("muse: generate"), output.constData());
     QVERIFY2(output.contains("Banner showed !"), output.constData());
-    // Still running a moment later: the window stayed up, and its first frames are drawn.
-    QTest::qWait(300);
-    QCOMPARE(app.state(), QProcess::Running);
-    output += app.readAll();
+    // Still running once its first frames are drawn: the window stayed up.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        FramesDrawn(output += app.readAll()) >= 3 || app.state() == QProcess::NotRunning, 20000);
+    QVERIFY2(app.state() == QProcess::Running, output.constData());
+    const QByteArray rendererLine = RendererLine();
     QVERIFY2(output.contains(rendererLine),
              ("no \"" + rendererLine + "\" in the app's output:\n" + output).constData());
     app.terminate();

@@ -67,6 +67,24 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 
 const QStringList kSwatches{"redTheme", "blueTheme", "greenTheme"};
 
+// The chosen swatch's mark in a `picture` of `swatch`: a white dot at its centre in a dark
+// rim, 6 px in radius, on the swatch's colour.
+bool HasDot(const QImage& picture, const QQuickItem* swatch) {
+  const qreal ratio = picture.width() / swatch->width();
+  const QPoint centre(picture.width() / 2, picture.height() / 2);
+  const auto light = [](QRgb pixel) {
+    return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 220;
+  };
+  const auto dark = [](QRgb pixel) {
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 50;
+  };
+  if (!light(picture.pixel(centre))) return false;
+  for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+    if (!dark(picture.pixel(centre + step * qRound(5 * ratio)))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The red, blue and green controls recolour the tagged images, and the frame shows it.
@@ -120,8 +138,8 @@ class ThemeTest : public QObject {
     }
   }
 
-  // Checked, marked on screen and named chosen: the swatch of the colours shown,
-  // and none until a theme is applied.
+  // Checked, marked with its dot and named chosen: the swatch of the colours shown, and
+  // none until a theme is applied. A mouse resting on another swatch marks nothing.
   void chosenThemeIsMarked() {
     App app;
     QList<QImage> plain;
@@ -129,17 +147,26 @@ class ThemeTest : public QObject {
       QVERIFY(!app.item(swatch)->property("checked").toBool());
       QVERIFY(!AccessibleName(app.item(swatch)).contains("chosen"));
       plain.append(Grab(app.item(swatch)));
+      QVERIFY(!HasDot(plain.last(), app.item(swatch)));
     }
     for (const char* chosen : {"blueTheme", "redTheme", "redTheme", "greenTheme"}) {
       app.tap(chosen);
+      const QString hovered = kSwatches[(kSwatches.indexOf(chosen) + 1) % kSwatches.size()];
+      QQuickItem* under = app.item(hovered);
+      QTest::mouseMove(app.window(),
+                       under->mapToScene(QPointF(under->width(), under->height()) / 2).toPoint());
+      // Where the platform shows hover effects.
+      if (under->acceptHoverEvents()) QTRY_VERIFY(under->property("hovered").toBool());
       for (int i = 0; i < kSwatches.size(); ++i) {
         QQuickItem* swatch = app.item(kSwatches[i]);
         const bool isChosen = kSwatches[i] == chosen;
         QCOMPARE(swatch->property("checked").toBool(), isChosen);
         QCOMPARE(AccessibleName(swatch),
                  swatch->property("text").toString() + (isChosen ? ", chosen" : ""));
-        const int marked = DifferingPixels(Grab(swatch), plain[i]);
-        QVERIFY2(isChosen ? marked > 30 : marked == 0, qPrintable(kSwatches[i]));
+        const QImage shown = Grab(swatch);
+        QVERIFY2(HasDot(shown, swatch) == isChosen, qPrintable(kSwatches[i]));
+        if (!isChosen && kSwatches[i] != hovered)
+          QVERIFY2(DifferingPixels(shown, plain[i]) == 0, qPrintable(kSwatches[i]));
       }
     }
   }

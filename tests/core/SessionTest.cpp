@@ -219,11 +219,9 @@ TEST_F(SessionTest, KeepsTheLastFiftyResults) {
   host->navigation.ShowPlacePanel();
   // Start-up drew place 2; then places 3 to 57: 56 results, of which the last 50 stay.
   for (std::int32_t place = 3; place <= 57; ++place) GenerateWith({place});
+  // Bounded, so that a history that never ends fails rather than hangs.
   int steps = 0;
-  while (session.CanGoBack()) {
-    session.Back();
-    ++steps;
-  }
+  for (; steps < 100 && session.CanGoBack(); ++steps) session.Back();
   EXPECT_EQ(steps, 49);
   EXPECT_EQ(Text("place"), tables::PlaceRows()[8].en);
   for (int i = 0; i < 49; ++i) session.Forward();
