@@ -1,5 +1,6 @@
 #include "session/Session.h"
 
+#include "content/NPCGenerator.h"
 #include "generation/Draw.h"
 #include "generation/NavigationManager.h"
 #include "generation/ResultText.h"
@@ -11,20 +12,23 @@
 namespace muse {
 namespace {
 
-// Long enough for any name or item of the tables, and for any card's copy text.
+// Long enough for any name or item of the tables, for any card's copy text, and for a link
+// after any address a build would give.
 constexpr std::size_t kTextCapacity = 128;
 constexpr std::size_t kCopyCapacity = 1024;
+constexpr std::size_t kLinkCapacity = 512;
 
 }  // namespace
 
 Session::Session() {
   text_.reserve(kTextCapacity);
   copy_.reserve(kCopyCapacity);
+  link_.reserve(kLinkCapacity);
 }
 
 void Session::OnStart() {
   if (!Wired("no result to keep")) return;
-  for (Card card : {Card::Character, Card::Item, Card::Place}) Record(card);
+  for (Card card : kCards) Record(card);
 }
 
 void Session::Generate() {
@@ -32,9 +36,41 @@ void Session::Generate() {
     Report(faults, "Session.generator is not wired: nothing to generate");
     return;
   }
-  generator->Generate();
+  const auto card = generator->NPCGenerator != nullptr ? OpenCard() : std::nullopt;
+  if (card) Record(*card);  // as in Redraw
+  if (card && AnyLocked(*card)) {
+    GenerateUnlocked(*card);
+    generator->MakeGlow();
+  } else {
+    generator->Generate();
+  }
   if (!Wired("no result to keep")) return;
-  if (const auto card = OpenCard()) Record(*card);
+  if (const auto open = OpenCard()) Record(*open);
+}
+
+void Session::ToggleLock(Field field) {
+  if (!Lockable(field)) {
+    Report(faults, "only the character's fields lock, not " + std::string(LabelName(field)));
+    return;
+  }
+  bool& locked = locked_[static_cast<std::size_t>(field)];
+  locked = !locked;
+}
+
+bool Session::AnyLocked(Card card) const {
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card == card && Locked(field.field)) return true;
+  }
+  return false;
+}
+
+// As the generator's own generation of a card, the locked fields left out.
+void Session::GenerateUnlocked(Card card) {
+  for (const FieldInfo& field : kFieldTable) {
+    if (field.card == card && !Locked(field.field) && DrawField(field, *generator, faults)) {
+      ShowField(field, *generator, faults, text_);
+    }
+  }
 }
 
 void Session::Redraw(Field field) {
@@ -162,6 +198,53 @@ void Session::AppendLine(std::string_view caption, std::string_view text, bool f
     copy_.append(french ? "\u00a0: " : ": ");
   }
   copy_.append(text);
+}
+
+std::optional<CardResult> Session::Current() const {
+  if (generator == nullptr) return std::nullopt;
+  const auto card = OpenCard();
+  if (!card) return std::nullopt;
+  return CardResult{*card, Take(*generator, *card)};
+}
+
+std::optional<KeepOutcome> Session::Keep() {
+  const auto current = Current();
+  if (!current) return std::nullopt;
+  return kept.Keep(*current);
+}
+
+bool Session::Open(const CardResult& result) {
+  if (!Wired("nothing to open")) return false;
+  if (!Fits(*generator->NPCGenerator, result)) {
+    Report(faults, "a result to open does not fit the tables: nothing opened");
+    return false;
+  }
+  Record(result.card);  // as in Redraw
+  Put(*generator, result.card, result.indices);
+  ShowCard(result.card);
+  generator->MakeGlow();
+  Record(result.card);
+  return true;
+}
+
+std::string_view Session::LinkTo(const CardResult& result, std::string_view address) {
+  const bool french = generator != nullptr && generator->NPCGenerator != nullptr &&
+                      IsFrench(generator->NPCGenerator->language);
+  WriteLink(address, {result, french ? "fr" : "en"}, link_);
+  return link_;
+}
+
+ReadOutcome Session::OpenLink(std::string_view link) {
+  if (!Wired("no link to open")) return ReadOutcome::Malformed;
+  NPCGenerator& store = *generator->NPCGenerator;
+  const LinkReading reading = ReadLink(link, store);
+  if (reading.outcome != ReadOutcome::Read) return reading.outcome;
+  if (IsFrench(store.language) != IsFrench(reading.shared.language)) {
+    store.language = reading.shared.language;
+    store.ActualizeLanguage();
+  }
+  Open(reading.shared.result);
+  return ReadOutcome::Read;
 }
 
 }  // namespace muse
