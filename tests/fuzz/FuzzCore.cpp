@@ -6,13 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "FuzzedScreen.h"
 #include "Require.h"
 #include "content/tables/Rows.h"
 #include "screen/ScreenNames.h"
+#include "session/KeptFormat.h"
 
 namespace muse::fuzz {
 namespace {
@@ -206,6 +209,132 @@ std::string FrontText(FuzzedDataProvider& bytes) {
   return {taken.begin(), taken.end()};
 }
 
+// A text that begins as the format does, so that the reader gets past its first parts, then
+// goes on as the bytes spell.
+std::string Spelled(FuzzedDataProvider& bytes, std::span<const std::string_view> beginnings) {
+  std::string text(beginnings[Front(bytes) % beginnings.size()]);
+  text += bytes.ConsumeRandomLengthString(48);
+  return text;
+}
+
+constexpr std::string_view kLinkBeginnings[]{"",
+                                             "#",
+                                             "#v1/",
+                                             "https://x/#v1/NPC/en/",
+                                             "#v1/NPC/fr/1-2-3-",
+                                             "#v1/magical/fr/",
+                                             "#v1/place/en/"};
+constexpr std::string_view kKeptBeginnings[]{"", "{\"version\":1,\"kept\":[",
+                                             "{\"version\":1,\"kept\":[[\"NPC\",",
+                                             "{\"version\":1,\"kept\":[[\"magical\",1,"};
+
+// A link that reads opens its result in its language; one that does not changes nothing.
+void CheckOpenLink(Host& host, const std::string& link) {
+  const auto before = Selection(host.generator);
+  const std::string language = host.store.language;
+  const muse::ReadOutcome outcome = host.session.OpenLink(link);
+  if (outcome != muse::ReadOutcome::Read) {
+    Require(Selection(host.generator) == before && host.store.language == language,
+            "a link that does not read changes nothing");
+    return;
+  }
+  const muse::SharedResult shared = muse::ReadLink(link, host.store).shared;
+  Require(muse::Take(host.generator, shared.result.card) == shared.result.indices,
+          "a link that reads shows its result");
+  Require(muse::IsFrench(host.store.language) == muse::IsFrench(shared.language),
+          "a link that reads shows its language");
+}
+
+// What is written reads back as it was: the open card's result as a link, the kept list as
+// its text, whenever what they hold fits the tables as they are now.
+void CheckRoundTrips(Host& host, std::string& text) {
+  muse::Session& session = host.session;
+  if (const auto current = session.Current()) {
+    const std::string link(session.LinkTo(*current, "https://x/"));
+    const muse::LinkReading reading = muse::ReadLink(link, host.store);
+    Require((reading.outcome == muse::ReadOutcome::Read) == muse::Fits(host.store, *current),
+            "a link reads back exactly when its result fits the tables");
+    Require(reading.outcome != muse::ReadOutcome::Read || reading.shared.result == *current,
+            "a link reads back as the result it was made of");
+  }
+  bool fits = true;
+  for (std::size_t i = 0; i < session.kept.Size(); ++i) {
+    fits = fits && muse::Fits(host.store, *session.kept.At(i));
+  }
+  muse::WriteKept(session.kept, text);
+  muse::KeptResults read;
+  const muse::ReadOutcome outcome = muse::ReadKept(text, host.store, read);
+  Require((outcome == muse::ReadOutcome::Read) == fits,
+          "the kept list reads back exactly when its entries fit the tables");
+  for (std::size_t i = 0; fits && i < session.kept.Size(); ++i) {
+    Require(*read.At(i) == *session.kept.At(i), "the kept list reads back as it was");
+  }
+}
+
+// Reads a kept list: one that reads fits the tables; one that does not leaves the list as it was.
+void CheckReadKept(Host& host, const std::string& text) {
+  muse::KeptResults& kept = host.session.kept;
+  const std::size_t size = kept.Size();
+  const muse::CardResult* newest = kept.At(0);
+  const muse::CardResult first = newest != nullptr ? *newest : muse::CardResult{};
+  if (muse::ReadKept(text, host.store, kept) != muse::ReadOutcome::Read) {
+    Require(kept.Size() == size && (size == 0 || *kept.At(0) == first),
+            "a kept list that does not read leaves the list as it was");
+    return;
+  }
+  for (std::size_t i = 0; i < kept.Size(); ++i) {
+    Require(muse::Fits(host.store, *kept.At(i)), "a kept list that reads fits the tables");
+  }
+}
+
+// A locked field is left as it was by Generate.
+void CheckLockedGenerate(Host& host) {
+  const Generator before = host.generator;
+  host.session.Generate();
+  for (const muse::FieldInfo& field : muse::kFieldTable) {
+    if (!host.session.Locked(field.field)) continue;
+    for (const muse::SelectionIndex& index : field.indices) {
+      Require(before.*index.member == host.generator.*index.member,
+              "Generate leaves a locked field as it was");
+    }
+  }
+}
+
+// The kept list, the links and the locks, or the store's start-up; false for the start-up.
+bool KeepShareOrLock(Host& host, FuzzedDataProvider& bytes, std::string& text) {
+  muse::Session& session = host.session;
+  switch (Front(bytes) % 8) {
+    case 1:
+      session.ToggleLock(muse::kFields[Front(bytes) % muse::kFields.size()]);
+      return true;
+    case 2:
+      session.Keep();
+      return true;
+    case 3:
+      if (const muse::CardResult* kept = session.kept.At(Front(bytes) % 4)) {
+        const muse::CardResult entry = *kept;
+        Require(session.Open(entry) == muse::Fits(host.store, entry),
+                "a kept result opens exactly when it fits the tables");
+      }
+      return true;
+    case 4:
+      session.kept.Remove(Front(bytes) % 4);
+      return true;
+    case 5:
+      CheckOpenLink(host, Spelled(bytes, kLinkBeginnings));
+      return true;
+    case 6:
+      CheckReadKept(host, Spelled(bytes, kKeptBeginnings));
+      return true;
+    case 7:
+      CheckRoundTrips(host, text);
+      return true;
+    default:
+      host.store.OnStart();
+      return false;
+  }
+}
+
 }  // namespace
 }  // namespace muse::fuzz
 
@@ -232,8 +361,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   track();
 
+  std::string text;
   while (bytes.remaining_bytes() > 0) {
     const std::uint8_t op = Front(bytes) % 28;
+    bool startedStore = false;
     switch (op) {
       case 0:
         host->navigation.ShowNPCPanel();
@@ -314,10 +445,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRoundTrip(*host);
         break;
       case 26:
-        host->session.Generate();
+        CheckLockedGenerate(*host);
         break;
       default:
-        host->store.OnStart();
+        startedStore = !KeepShareOrLock(*host, bytes, text);
         break;
     }
     track();
@@ -330,7 +461,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto syllables = host->generator.rand_syllab;
     Require(syllables == 0 || syllables == 2 || syllables == 3, "a name has 2 or 3 syllables");
-    if (op == 10 || op == 11 || op == 27) {
+    if (op == 10 || op == 11 || startedStore) {
       Require(host->store.language == "en" || host->store.language == "fr",
               "a language operation leaves \"en\" or \"fr\"");
     }
