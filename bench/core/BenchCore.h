@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "NullScreen.h"
 #include "SeededRandom.h"
@@ -26,6 +27,8 @@ struct BenchCore {
   NullClipboard clipboard;
   Host host;
   std::optional<NPCGenerator> freshStore;
+  // What an operation writes out, such as a link, kept between runs as a host keeps it.
+  std::string text;
 };
 
 }  // namespace muse::bench
