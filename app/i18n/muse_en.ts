@@ -41,6 +41,11 @@
         <source>Copied</source>
         <translation>Copied</translation>
     </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="149"/>
+        <source>Could not copy</source>
+        <translation>Could not copy</translation>
+    </message>
 </context>
 <context>
     <name>CategoryTabs</name>

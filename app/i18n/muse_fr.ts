@@ -41,6 +41,11 @@
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="149"/>
+        <source>Could not copy</source>
+        <translation>Copie impossible</translation>
+    </message>
 </context>
 <context>
     <name>CategoryTabs</name>

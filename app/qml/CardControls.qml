@@ -115,13 +115,18 @@ Item {
         }
     }
 
-    // Shown for a moment once the core has put the card's text on the clipboard.
+    // Shown for a moment once the clipboard has answered a copy: whether it took the card's
+    // text, as the trigger the core fires says.
     Rectangle {
         id: confirmation
 
+        property bool failed: false
+
         function fire(trigger: string) {
-            if (trigger === "copied")
-                note.restart();
+            if (trigger !== "copied" && trigger !== "copyFailed")
+                return;
+            failed = trigger === "copyFailed";
+            note.restart();
         }
 
         // Over the controls for a moment, rather than over the result or another control.
@@ -141,7 +146,7 @@ Item {
             id: copied
 
             anchors.centerIn: parent
-            text: qsTr("Copied")
+            text: confirmation.failed ? qsTr("Could not copy") : qsTr("Copied")
             color: Theme.text
             font.pixelSize: Theme.textSize * 0.9
             font.bold: true

@@ -64,9 +64,12 @@ struct NullLocalisation : Localisation {
   std::string_view Caption(const CaptionKey& key) override { return key.source; }
 };
 
-// Keeps only the size, so that the text the core built is still read.
+// Keeps only the size, so that the text the core built is still read, and takes every text.
 struct NullClipboard : Clipboard {
-  void SetText(std::string_view text) override { copiedSize = text.size(); }
+  void SetText(std::string_view text, std::uint32_t copy, CopyListener& listener) override {
+    copiedSize = text.size();
+    listener.OnCopied(copy, true);
+  }
   std::size_t copiedSize = 0;
 };
 

@@ -39,6 +39,7 @@ inline constexpr std::string_view kThemedTag = "themed";
 inline constexpr std::string_view kGlowTrigger = "glow";
 inline constexpr std::string_view kRotationTrigger = "rotation";
 inline constexpr std::string_view kCopiedTrigger = "copied";
+inline constexpr std::string_view kCopyFailedTrigger = "copyFailed";
 
 inline constexpr std::string_view kEnglish = "English";
 inline constexpr std::string_view kFrench = "French";

@@ -5,7 +5,6 @@
 #include "generation/NavigationManager.h"
 #include "generation/ResultText.h"
 #include "screen/AnimationController.h"
-#include "screen/Clipboard.h"
 #include "screen/FaultLog.h"
 #include "screen/Localisation.h"
 
@@ -96,9 +95,15 @@ void Session::Copy() {
     Report(faults, "Session.clipboard is not wired: nothing is copied");
     return;
   }
-  clipboard->SetText(text);
+  awaitingCopy_ = true;
+  clipboard->SetText(text, ++copies_, *this);
+}
+
+void Session::OnCopied(std::uint32_t copy, bool placed) {
+  if (!awaitingCopy_ || copy != copies_) return;
+  awaitingCopy_ = false;
   if (copyConfirmation != nullptr) {
-    copyConfirmation->Fire(names::kCopiedTrigger);
+    copyConfirmation->Fire(placed ? names::kCopiedTrigger : names::kCopyFailedTrigger);
   } else {
     Report(faults, "no screen object named \"CopyConfirmation\" confirms a copy");
   }

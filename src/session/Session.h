@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generation/Field.h"
+#include "screen/Clipboard.h"
 #include "session/History.h"
 #include "session/KeptResults.h"
 #include "session/Link.h"
@@ -14,7 +15,6 @@
 namespace muse {
 
 class AnimationController;
-class Clipboard;
 class FaultLog;
 class Generator;
 class Localisation;
@@ -26,7 +26,7 @@ class Localisation;
 // the store's language; the generator's references lead it to the store and the navigation.
 // A result drawn by the generator's own operations since the session last looked is taken as
 // the newest entry when the session next generates, walks, redraws or opens on that card.
-class Session {
+class Session : public CopyListener {
  public:
   static constexpr std::size_t kHistoryLength = 50;
 
@@ -38,7 +38,7 @@ class Session {
   Localisation* localisation = nullptr;
   // The animation of each field's row, in the order of `kFields`; it plays "glow" on a redraw.
   std::array<AnimationController*, kFields.size()> rowAnimators{};
-  // Plays "copied" once a card's text is on the clipboard.
+  // Plays "copied" once the clipboard took a card's text, "copyFailed" once it refused it.
   AnimationController* copyConfirmation = nullptr;
   FaultLog* faults = nullptr;
 
@@ -66,8 +66,11 @@ class Session {
   // Whether Back or Forward would show another result.
   bool CanGoBack() const;
   bool CanGoForward() const;
-  // Puts `CopyText` on the clipboard and plays "copied".
+  // Puts `CopyText` on the clipboard; its answer plays "copied" or "copyFailed".
   void Copy();
+  // The clipboard's answer. Only the latest copy's is shown, once: an earlier copy's text is no
+  // longer the one a paste would give.
+  void OnCopied(std::uint32_t copy, bool placed) override;
   // The open card as plain text in the current language: the name, then one line per field
   // with its caption. Built into a buffer the next call reuses; empty when no card is open.
   std::string_view CopyText();
@@ -112,6 +115,9 @@ class Session {
   std::string text_;
   std::string copy_;
   std::string link_;
+  // The number of the latest copy, and whether the clipboard has yet to answer it.
+  std::uint32_t copies_ = 0;
+  bool awaitingCopy_ = false;
 };
 
 }  // namespace muse

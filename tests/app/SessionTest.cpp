@@ -250,25 +250,41 @@ class SessionTest : public QObject {
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<bool>("french");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("confirmation");
     QTest::addRow("character") << "npcTab"
-                               << "NPCPanel" << false << "Copied";
+                               << "NPCPanel" << false << false << "Copied";
     QTest::addRow("character in French") << "npcTab"
-                                         << "NPCPanel" << true << "Copié";
+                                         << "NPCPanel" << true << false << "Copié";
     QTest::addRow("magic item") << "magicalTab"
-                                << "MagicalPanel" << false << "Copied";
+                                << "MagicalPanel" << false << false << "Copied";
     QTest::addRow("place in French") << "placeTab"
-                                     << "PlacePanel" << true << "Copié";
+                                     << "PlacePanel" << true << false << "Copié";
+    QTest::addRow("character, taken at once") << "npcTab"
+                                              << "NPCPanel" << false << true << "Could not copy";
+    QTest::addRow("place in French, taken at once")
+        << "placeTab"
+        << "PlacePanel" << true << true << "Copie impossible";
   }
 
-  // What is pasted is what the card shows, with the captions in the language of the screen.
+  // What is pasted is what the card shows, with the captions in the language of the screen;
+  // "Copied" shows only when the clipboard kept it. A clipboard taken at once by another
+  // program, as a clipboard manager may, holds something else when the app reads it back.
   void copyPutsTheOpenCardOnTheClipboard() {
     QFETCH(QString, tab);
     QFETCH(QString, panel);
     QFETCH(bool, french);
+    QFETCH(bool, taken);
     QFETCH(QString, confirmation);
     App app;
-    QGuiApplication::clipboard()->clear();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QObject taker;
+    if (taken) {
+      QObject::connect(clipboard, &QClipboard::dataChanged, &taker, [clipboard] {
+        if (!clipboard->text().isEmpty()) clipboard->clear();
+      });
+    }
     if (french) app.tap("flagButton");
     app.tap(tab);
     QQuickItem* note = app.item("CopyConfirmation");
@@ -276,9 +292,10 @@ class SessionTest : public QObject {
     QVERIFY(!note->isVisible());
 
     app.tap("copyButton");
-    QCOMPARE(QGuiApplication::clipboard()->text(), muse::test::copiedText(app, panel, french));
-    QVERIFY(QGuiApplication::clipboard()->text().contains(
-        app.text(muse::test::cardLabels(panel).last())));
+    if (!taken) {
+      QCOMPARE(clipboard->text(), muse::test::copiedText(app, panel, french));
+      QVERIFY(clipboard->text().contains(app.text(muse::test::cardLabels(panel).last())));
+    }
     QTRY_VERIFY(note->isVisible());
     QCOMPARE(AccessibleName(app, "CopyConfirmation"), confirmation);
     QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), 3000);

@@ -319,6 +319,55 @@ TEST_F(SessionTest, CopyWithoutAClipboardOrAnOpenCardIsReportedAndConfirmsNothin
   EXPECT_TRUE(screen.scene.events.empty());
 }
 
+TEST_F(SessionTest, ARefusedCopyIsConfirmedAsFailedAndNeverAsCopied) {
+  screen.clipboard.places = false;
+  session.Copy();
+  EXPECT_EQ(screen.clipboard.texts.size(), 1U);
+  EXPECT_EQ(screen.scene.events, Events{"CopyConfirmation: fire copyFailed"});
+}
+
+// A clipboard that answers later, as the browser's does: nothing is confirmed before the
+// answer, and a second answer to the same copy shows nothing more.
+TEST_F(SessionTest, ALateAnswerIsConfirmedWhenItComesAndOnce) {
+  screen.clipboard.answersLater = true;
+  session.Copy();
+  EXPECT_TRUE(screen.scene.events.empty());
+  screen.clipboard.Answer(0, true);
+  EXPECT_EQ(screen.scene.events, Events{"CopyConfirmation: fire copied"});
+  screen.clipboard.Answer(0, false);
+  EXPECT_EQ(screen.scene.events, Events{"CopyConfirmation: fire copied"});
+}
+
+struct OverlapCase {
+  const char* name;
+  // The copies answered, in order, by their index: 0 the first copy, 1 the second.
+  std::vector<std::pair<std::size_t, bool>> answers;
+  Events shown;
+
+  friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CopyOverlapTest : public SessionTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+// A second copy started before the first was answered: only the second's answer says what a
+// paste gives, whichever answer comes first.
+INSTANTIATE_TEST_SUITE_P(
+    TwoCopiesInFlight, CopyOverlapTest,
+    ::testing::Values(
+        OverlapCase{"InOrder", {{0, true}, {1, false}}, {"CopyConfirmation: fire copyFailed"}},
+        OverlapCase{"Reversed", {{1, false}, {0, true}}, {"CopyConfirmation: fire copyFailed"}},
+        OverlapCase{"TheSecondNeverAnswered", {{0, true}}, {}}));
+
+TEST_P(CopyOverlapTest, ShowsTheLatestCopysAnswerAlone) {
+  screen.clipboard.answersLater = true;
+  session.Copy();
+  Open(Card::Place);
+  screen.scene.events.clear();
+  session.Copy();
+  for (const auto& [copy, placed] : GetParam().answers) screen.clipboard.Answer(copy, placed);
+  EXPECT_EQ(screen.scene.events, GetParam().shown);
+}
+
 TEST_F(SessionTest, AResultTheGeneratorDrewOnItsOwnIsKeptWhenTheCardIsNextWalked) {
   host->navigation.ShowPlacePanel();
   screen.random.Push({5});

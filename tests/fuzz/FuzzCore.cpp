@@ -166,19 +166,25 @@ void CheckLog(const testing::MemoryLog& log) {
   }
 }
 
-// A copy reaches the clipboard, and is confirmed, exactly when there is a text to copy.
-void CheckCopy(Session& session, testing::MemoryClipboard& clipboard) {
+// A copy reaches the clipboard exactly when there is a text to copy, and is confirmed as the
+// clipboard, taking the text or refusing it, answers.
+void CheckCopy(Session& session, testing::MemoryClipboard& clipboard, bool places) {
   auto* confirmation = static_cast<testing::MemoryAnimator*>(session.copyConfirmation);
   const auto confirmations = [&] { return confirmation ? confirmation->fired.size() : 0; };
   const std::size_t copiesBefore = clipboard.texts.size();
   const std::size_t confirmedBefore = confirmations();
+  clipboard.places = places;
   session.Copy();
   const std::string expected(session.CopyText());
   const std::size_t copies = clipboard.texts.size() - copiesBefore;
   Require(copies == 0 || (copies == 1 && clipboard.texts.back() == expected && !expected.empty()),
           "a copy puts the open card's text on the clipboard");
-  Require(confirmations() - confirmedBefore == (copies == 1 && confirmation ? 1U : 0U),
-          "a copy is confirmed once it is on the clipboard, and only then");
+  const bool confirmed = copies == 1 && confirmation != nullptr;
+  Require(confirmations() - confirmedBefore == (confirmed ? 1U : 0U),
+          "a copy is confirmed once the clipboard answers, and only then");
+  Require(!confirmed || confirmation->fired.back() ==
+                            (places ? names::kCopiedTrigger : names::kCopyFailedTrigger),
+          "a copy is confirmed as the clipboard answered");
 }
 
 std::array<std::int32_t, 11> Selection(const Generator& g) {
@@ -439,7 +445,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         host->session.Forward();
         break;
       case 24:
-        CheckCopy(host->session, screen.clipboard);
+        CheckCopy(host->session, screen.clipboard, Front(bytes) % 2 == 0);
         break;
       case 25:
         CheckRoundTrip(*host);

@@ -146,9 +146,31 @@ struct MemoryLocalisation : Localisation {
   std::string_view Caption(const CaptionKey& key) override;
 };
 
+// Keeps every text set, and answers each copy at once with `places`; while `answersLater`, it
+// keeps the copies instead, for the test to answer with `Answer`.
 struct MemoryClipboard : Clipboard {
+  struct Copy {
+    std::uint32_t number;
+    CopyListener* listener;
+  };
+
   std::vector<std::string> texts;
-  void SetText(std::string_view text) override { texts.emplace_back(text); }
+  bool places = true;
+  bool answersLater = false;
+  std::vector<Copy> unanswered;
+
+  void SetText(std::string_view text, std::uint32_t copy, CopyListener& listener) override {
+    texts.emplace_back(text);
+    if (answersLater) {
+      unanswered.push_back({copy, &listener});
+    } else {
+      listener.OnCopied(copy, places);
+    }
+  }
+  // The answer to the `index`th copy kept, counted from the first.
+  void Answer(std::size_t index, bool placed) {
+    unanswered.at(index).listener->OnCopied(unanswered.at(index).number, placed);
+  }
 };
 
 // Records every call the core makes on the package and its banner, in order.

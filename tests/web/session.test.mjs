@@ -1,11 +1,28 @@
 // The session's controls: a tapped result redraws alone, back and forward walk the open card's
-// results, and copy puts the card on the clipboard with a note that it did.
+// results, and copy puts the card on the clipboard with a note that says whether it did.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { assertCleanLog, caption, labels, openApp, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 const english = { language: "en", ...startColours };
+
+// The confirmation is a live region: each note writes its text anew, the second while the
+// first still shows included, so that a screen reader says it each time.
+const countNoteWrites = (page) =>
+  page.evaluate(() => {
+    window.museNoteWrites = 0;
+    new MutationObserver((records) => {
+      for (const record of records) if (record.addedNodes.length > 0) window.museNoteWrites++;
+    }).observe(document.getElementById("CopyConfirmation"), { childList: true });
+  });
+
+// Whether the confirmation shows, and the text it shows and a screen reader reads, once it has
+// been written `writes` times.
+async function noteAfter(page, writes) {
+  await page.waitForFunction((count) => window.museNoteWrites >= count, {}, writes);
+  return page.$eval("#CopyConfirmation", (element) => [getComputedStyle(element).visibility, element.innerText]);
+}
 
 describe("session", () => {
   const app = servedApp();
@@ -73,26 +90,45 @@ describe("session", () => {
     const { page, context, log } = await openApp(app.browser, app.url);
     await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
     const { texts } = await rememberScreen(page);
-    // The confirmation is a live region: each copy writes its text anew, the second while the
-    // first confirmation still shows included, so that a screen reader says it each time.
-    await page.evaluate(() => {
-      window.museNoteWrites = 0;
-      new MutationObserver((records) => {
-        for (const record of records) window.museNoteWrites += record.addedNodes.length;
-      }).observe(document.getElementById("CopyConfirmation"), { childList: true });
-    });
+    await countNoteWrites(page);
     for (const copies of [1, 2]) {
       await tap(page, "#copyButton");
       const copied = await page.evaluate(() => navigator.clipboard.readText());
       for (const label of ["NPCname", "alignment", "goal", "how", "particularity"]) {
         assert.ok(copied.includes(texts[label]), `the copy lacks ${label}: ${copied}`);
       }
-      await page.waitForFunction((count) => window.museNoteWrites >= count, {}, copies);
-      const note = await page.$eval("#CopyConfirmation", (element) => [getComputedStyle(element).visibility, element.textContent]);
-      assert.deepEqual(note, ["visible", caption("Copied", "en")], `after copy ${copies}`);
+      assert.deepEqual(await noteAfter(page, copies), ["visible", caption("Copied", "en")], `after copy ${copies}`);
     }
     assertCleanLog(log);
   });
+
+  for (const [how, language, warning, failure] of [
+    ["no clipboard, as over plain http", "en", "no clipboard", () => Object.defineProperty(navigator, "clipboard", { value: undefined })],
+    [
+      "a clipboard that refuses the text",
+      "fr",
+      "the clipboard refused the text",
+      () => (navigator.clipboard.writeText = () => Promise.reject(new DOMException("Write permission denied.", "NotAllowedError"))),
+    ],
+  ]) {
+    it(`with ${how}, copy says it could not`, async () => {
+      const { page, log } = await openApp(app.browser, app.url);
+      if (language === "fr") await tap(page, "#flagButton");
+      await page.evaluate(failure);
+      await countNoteWrites(page);
+      for (const copies of [1, 2]) {
+        await tap(page, "#copyButton");
+        assert.deepEqual(await noteAfter(page, copies), ["visible", caption("Could not copy", language)], `after copy ${copies}`);
+      }
+      assert.deepEqual(log.errors, []);
+      assert.deepEqual(log.lines.slice(0, 2), ["generate", "Banner showed !"]);
+      assert.deepEqual(
+        log.lines.slice(2).map((line) => line.startsWith(warning)),
+        [true, true],
+        log.lines.join("\n"),
+      );
+    });
+  }
 
   it("the copy's captions are the translation files', in the language shown", async () => {
     const { page, context, log } = await openApp(app.browser, app.url);

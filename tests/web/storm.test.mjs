@@ -80,6 +80,10 @@ describe("tap storm", () => {
         model.glow = theme.glowColors[themes[control]];
       }
       await tapAt(page, (await centres(page, [target]))[target]);
+      // The clipboard answers a copy later, and the confirmation plays then.
+      if (control === "#copyButton") {
+        await page.waitForFunction((since) => (window.museStarts.CopyConfirmation ?? -Infinity) >= since, {}, before.timeline);
+      }
       const problems = await checkScreen(page, { ...model, ...expect }, before);
       assert.deepEqual(problems, [], `tap ${step + 1} (${control}) of the storm of seed ${seed}`);
       Object.assign(known[model.language], (await rememberScreen(page)).texts);

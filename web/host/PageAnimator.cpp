@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include "JsText.h"
+#include "PageElements.h"
+
 // Once its animation has ended, or was cancelled because the element was hidden, the element
 // drops data-playing: a hidden card's row does not flare again when its card is shown, and the
 // next trigger starts the animation anew. (EM_JS functions live outside any namespace; the
@@ -19,8 +22,8 @@ namespace muse::web {
 
 using emscripten::val;
 
-PageAnimator::PageAnimator(val element, std::string trigger)
-    : element_(std::move(element)), trigger_(std::move(trigger)) {
+PageAnimator::PageAnimator(val element, std::string triggers)
+    : element_(std::move(element)), triggers_(std::move(triggers)) {
   muse_stop_playing_at_end(element_.as_handle());
 }
 
@@ -28,10 +31,10 @@ PageAnimator::PageAnimator(val element, std::string trigger)
 // place: looking for it on every trigger would make the browser bring every style up to date
 // in the middle of a tap.
 void PageAnimator::Fire(std::string_view trigger) {
-  if (trigger != trigger_) return;
-  const val name(trigger_.c_str());
-  if (!element_.call<bool>("hasAttribute", val("data-playing"))) {
-    element_.call<void>("setAttribute", val("data-playing"), name);
+  if (!HasWord(triggers_, trigger)) return;
+  const bool playing = element_.call<bool>("hasAttribute", val("data-playing"));
+  element_.call<void>("setAttribute", val("data-playing"), JsText(trigger));
+  if (!playing) {
     playing_ = val::null();
     return;
   }

@@ -8,18 +8,20 @@
 
 namespace muse::web {
 
-// Plays the one CSS animation of an element for the trigger it answers: the style sheet runs it
-// while the element carries data-playing (the trigger's name), and every later trigger restarts
-// it from its first frame, as a restarted animation of the Qt app does.
+// Plays the one CSS animation of an element for the triggers it answers: the style sheet runs it
+// while the element carries data-playing, and every later trigger restarts it from its first
+// frame, as a restarted animation of the Qt app does. Each trigger writes its name into
+// data-playing anew, for the page to see which one played.
 class PageAnimator : public AnimationController {
  public:
-  PageAnimator(emscripten::val element, std::string trigger);
+  // `triggers` are the names it answers, space-separated.
+  PageAnimator(emscripten::val element, std::string triggers);
 
   void Fire(std::string_view trigger) override;
 
  private:
   emscripten::val element_;
-  std::string trigger_;
+  std::string triggers_;
   // The CSSAnimation playing now, once a restart has looked it up.
   emscripten::val playing_ = emscripten::val::null();
 };

@@ -57,6 +57,17 @@ std::string_view NextField(std::string_view& line) {
 
 }  // namespace
 
+bool HasWord(std::string_view words, std::string_view word) {
+  std::size_t start = 0;
+  while (start <= words.size()) {
+    std::size_t end = words.find(' ', start);
+    if (end == std::string_view::npos) end = words.size();
+    if (words.substr(start, end - start) == word) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 std::vector<PageElement> GatherElements(const val& document) {
   std::vector<emscripten::EM_VAL> handles(256);
   std::string text(8192, '\0');

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace muse::web {
@@ -22,10 +23,14 @@ struct PageElement {
   std::string tags;
   bool label = false;
   bool tint = false;
-  // data-tint-property and data-animation, empty when absent.
+  // data-tint-property, empty when absent.
   std::string tintProperty;
+  // The triggers of data-animation, space-separated; empty when absent.
   std::string animation;
 };
+
+// Whether `word` is one of the space-separated `words`.
+bool HasWord(std::string_view words, std::string_view word);
 
 // Every element of `document` that has an id or data-tags, in document order, read in one call
 // into the page: a call per element and attribute would cross from the module into the page

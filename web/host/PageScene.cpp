@@ -10,17 +10,6 @@ using emscripten::val;
 
 namespace {
 
-bool HasWord(std::string_view words, std::string_view word) {
-  std::size_t start = 0;
-  while (start <= words.size()) {
-    std::size_t end = words.find(' ', start);
-    if (end == std::string_view::npos) end = words.size();
-    if (words.substr(start, end - start) == word) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 // Where the element whose id is `id` stands in `elements`, or their count.
 std::size_t IndexOfId(const std::vector<PageElement>& elements, std::string_view id) {
   std::size_t index = 0;

@@ -38,18 +38,23 @@ const swatches = [...document.querySelectorAll(".swatch")];
 const markTheme = (control) => {
   for (const swatch of swatches) swatch.setAttribute("aria-pressed", String(swatch === control));
 };
-// A screen reader hears the copy's confirmation, a live region, when its text comes: a second
-// copy while the first confirmation shows would change nothing, so the text is taken out and
-// put back on the next frame.
+// The copy's confirmation plays once the clipboard has answered, for the trigger that says how
+// ("copied", "copyFailed"), and shows that trigger's message alone. A screen reader hears it,
+// a live region, when its text comes: a second note while the first shows would change
+// nothing, so the text is taken out and put back on the next frame.
 const note = document.getElementById("CopyConfirmation");
-const noteText = [...note.childNodes];
-const announceCopy = () => {
+const messages = [...note.children];
+new MutationObserver(() => {
+  const trigger = note.dataset.playing;
+  if (!trigger) return;
   note.replaceChildren();
-  requestAnimationFrame(() => note.replaceChildren(...noteText));
-};
+  requestAnimationFrame(() => {
+    for (const message of messages) message.hidden = message.dataset.trigger !== trigger;
+    note.replaceChildren(...messages);
+  });
+}).observe(note, { attributeFilter: ["data-playing"] });
 const afterwards = {
   generate: () => panels.forEach((panel) => panel.scrollTo(0, 0)),
-  copy: announceCopy,
   red: markTheme,
   blue: markTheme,
   green: markTheme,
