@@ -25,6 +25,7 @@ struct BenchCore {
   NullLog log;
   NullLocalisation localisation;
   NullClipboard clipboard;
+  NullStorage storage;
   Host host;
   std::optional<NPCGenerator> freshStore;
   // What an operation writes out, such as a link, kept between runs as a host keeps it.

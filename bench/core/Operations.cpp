@@ -59,13 +59,14 @@ void FullKeptList(BenchCore& core) {
   core.host.navigation.ShowPlacePanel();
 }
 
-// The next place in turn, kept: the list is searched, then its entries move down one.
+// The next place in turn, kept: the list is searched, its entries move down one, and the list
+// is written for storage.
 void Keep(BenchCore& core) {
   const auto places = static_cast<std::int32_t>(core.host.store.Place_List.size());
   core.host.generator.rand_place1 = (core.host.generator.rand_place1 + 1) % places;
   core.host.session.Keep();
 }
-void WriteKeptList(BenchCore& core) { WriteKept(core.host.session.kept, core.text); }
+void WriteKeptList(BenchCore& core) { WriteKept(core.host.session.kept.Results(), core.text); }
 void EncodeLink(BenchCore& core) {
   const auto current = core.host.session.Current();
   if (current) core.text.assign(core.host.session.LinkTo(*current, kAddress));

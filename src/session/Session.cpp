@@ -88,14 +88,26 @@ void Session::Forward() { Walk(false); }
 bool Session::CanGoBack() const { return CanWalk(true); }
 bool Session::CanGoForward() const { return CanWalk(false); }
 
-void Session::Copy() {
-  const std::string_view text = CopyText();
+void Session::Copy() { CopyOut(CopyText(), names::kCopiedTrigger); }
+
+void Session::CopyKept(std::size_t position) {
+  if (const CardResult* result = kept.Results().At(position)) {
+    CopyOut(TextOf(*result), names::kCopiedTrigger);
+  }
+}
+
+void Session::CopyLink(const CardResult& result, std::string_view address) {
+  CopyOut(LinkTo(result, address), names::kLinkCopiedTrigger);
+}
+
+void Session::CopyOut(std::string_view text, std::string_view confirmation) {
   if (text.empty()) return;
   if (clipboard == nullptr) {
     Report(faults, "Session.clipboard is not wired: nothing is copied");
     return;
   }
   awaitingCopy_ = true;
+  confirmed_ = confirmation;
   clipboard->SetText(text, ++copies_, *this);
 }
 
@@ -103,7 +115,7 @@ void Session::OnCopied(std::uint32_t copy, bool placed) {
   if (!awaitingCopy_ || copy != copies_) return;
   awaitingCopy_ = false;
   if (copyConfirmation != nullptr) {
-    copyConfirmation->Fire(placed ? names::kCopiedTrigger : names::kCopyFailedTrigger);
+    copyConfirmation->Fire(placed ? confirmed_ : names::kCopyFailedTrigger);
   } else {
     Report(faults, "no screen object named \"CopyConfirmation\" confirms a copy");
   }
@@ -178,13 +190,26 @@ std::string_view Session::CopyText() {
   if (!Wired("nothing to copy")) return copy_;
   const auto card = OpenCard();
   if (!card) return copy_;
+  return CardText(*card, *generator);
+}
+
+std::string_view Session::TextOf(const CardResult& result) {
+  copy_.clear();
+  if (!Wired("nothing to show")) return copy_;
+  if (!Fits(*generator->NPCGenerator, result)) return copy_;
+  shown_.NPCGenerator = generator->NPCGenerator;
+  Put(shown_, result.card, result.indices);
+  return CardText(result.card, shown_);
+}
+
+std::string_view Session::CardText(Card card, const Generator& selection) {
   if (localisation == nullptr) {
     Report(faults, "Session.localisation is not wired: copied lines have no captions");
   }
   const bool french = IsFrench(generator->NPCGenerator->language);
   for (const FieldInfo& field : kFieldTable) {
-    if (field.card != *card) continue;
-    const auto text = FieldText(field, *generator, text_);
+    if (field.card != card) continue;
+    const auto text = FieldText(field, selection, text_);
     if (!text) continue;
     const bool captioned = field.caption && localisation != nullptr;
     AppendLine(captioned ? localisation->Caption(*field.caption) : std::string_view(), *text,
@@ -212,10 +237,8 @@ std::optional<CardResult> Session::Current() const {
   return CardResult{*card, Take(*generator, *card)};
 }
 
-std::optional<KeepOutcome> Session::Keep() {
-  const auto current = Current();
-  if (!current) return std::nullopt;
-  return kept.Keep(*current);
+void Session::Keep() {
+  if (const auto current = Current()) kept.Keep(*current);
 }
 
 bool Session::Open(const CardResult& result) {
@@ -239,17 +262,17 @@ std::string_view Session::LinkTo(const CardResult& result, std::string_view addr
   return link_;
 }
 
-ReadOutcome Session::OpenLink(std::string_view link) {
-  if (!Wired("no link to open")) return ReadOutcome::Malformed;
+LinkReading Session::OpenLink(std::string_view link) {
+  if (!Wired("no link to open")) return {};
   NPCGenerator& store = *generator->NPCGenerator;
   const LinkReading reading = ReadLink(link, store);
-  if (reading.outcome != ReadOutcome::Read) return reading.outcome;
+  if (reading.outcome != ReadOutcome::Read) return reading;
   if (IsFrench(store.language) != IsFrench(reading.shared.language)) {
     store.language = reading.shared.language;
     store.ActualizeLanguage();
   }
   Open(reading.shared.result);
-  return ReadOutcome::Read;
+  return reading;
 }
 
 }  // namespace muse

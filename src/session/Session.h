@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "generation/Field.h"
+#include "generation/Generator.h"
 #include "screen/Clipboard.h"
 #include "session/History.h"
-#include "session/KeptResults.h"
+#include "session/KeptShelf.h"
 #include "session/Link.h"
 #include "session/Results.h"
 
@@ -16,7 +17,6 @@ namespace muse {
 
 class AnimationController;
 class FaultLog;
-class Generator;
 class Localisation;
 
 // What a game master does with a result beyond drawing it: redraws one field, locks the
@@ -68,17 +68,25 @@ class Session : public CopyListener {
   bool CanGoForward() const;
   // Puts `CopyText` on the clipboard; its answer plays "copied" or "copyFailed".
   void Copy();
+  // Puts the kept result at `position` on the clipboard as `TextOf` gives it, as `Copy` does.
+  void CopyKept(std::size_t position);
+  // Puts the link to `result` after `address` on the clipboard; its answer plays "linkCopied"
+  // or "copyFailed".
+  void CopyLink(const CardResult& result, std::string_view address);
   // The clipboard's answer. Only the latest copy's is shown, once: an earlier copy's text is no
   // longer the one a paste would give.
   void OnCopied(std::uint32_t copy, bool placed) override;
   // The open card as plain text in the current language: the name, then one line per field
   // with its caption. Built into a buffer the next call reuses; empty when no card is open.
   std::string_view CopyText();
+  // `result` as `CopyText` gives a card, whichever card is open; empty when it does not fit the
+  // tables. Built into the same buffer.
+  std::string_view TextOf(const CardResult& result);
 
   // The open card's result as it is shown; nothing when no card is open.
   std::optional<CardResult> Current() const;
-  // Keeps `Current` as the newest of `kept`; nothing when no card is open.
-  std::optional<KeepOutcome> Keep();
+  // Keeps `Current` as the newest of `kept`, stored on the device; nothing when no card is open.
+  void Keep();
   // Makes `result` its card's current result, shown in the current language, as a new entry of
   // the card's history, and glows. False, with nothing changed, when it does not fit the tables.
   bool Open(const CardResult& result);
@@ -86,9 +94,9 @@ class Session : public CopyListener {
   // call reuses.
   std::string_view LinkTo(const CardResult& result, std::string_view address);
   // Reads `link` and, when it reads, opens its result in its language.
-  ReadOutcome OpenLink(std::string_view link);
+  LinkReading OpenLink(std::string_view link);
 
-  KeptResults kept;
+  KeptShelf kept;
 
  private:
   bool Wired(const char* otherwise);
@@ -101,6 +109,8 @@ class Session : public CopyListener {
   void GenerateUnlocked(Card card);
   void Walk(bool back);
   bool CanWalk(bool back) const;
+  void CopyOut(std::string_view text, std::string_view confirmation);
+  std::string_view CardText(Card card, const Generator& selection);
   void AppendLine(std::string_view caption, std::string_view text, bool french);
 
   using CardHistory = History<Result, kHistoryLength>;
@@ -118,6 +128,10 @@ class Session : public CopyListener {
   // The number of the latest copy, and whether the clipboard has yet to answer it.
   std::uint32_t copies_ = 0;
   bool awaitingCopy_ = false;
+  // The trigger that confirms the latest copy once the clipboard took it.
+  std::string_view confirmed_;
+  // Holds a result that is not the generator's, such as a kept one, for its text.
+  ::muse::Generator shown_;
 };
 
 }  // namespace muse

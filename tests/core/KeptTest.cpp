@@ -64,60 +64,142 @@ TEST(KeptResults, RemoveTakesOutOneEntryAndKeepsTheOrder) {
 // "Strange hat", "The Bracelet of Death" and "A turbulent river".
 class KeepTest : public ::testing::Test {
  protected:
-  KeepTest() : host(screen.MakeHost()) {
-    screen.random.Push({12, 10, 48, 2, 3, 1, 1, 0, 1, 1, 2});
-    host->Run();
-  }
+  KeepTest() { Start(); }
 
+  // Starts the app anew on the same device.
+  void Start() {
+    host = screen.MakeHost();
+    screen.random.Push({12, 10, 48, 2, 3, 1, 1, 0, 1, 1, 2});
+    screen.Object("Notice").animator->fired.clear();
+    host->Run();
+    screen.scene.events.clear();
+  }
   const std::string& Text(std::string_view name) { return screen.scene.Text(name); }
+  const KeptResults& Kept() const { return host->session.kept.Results(); }
+  const std::vector<std::string>& Notices() { return screen.Object("Notice").animator->fired; }
 
   StandardScreen screen;
   std::unique_ptr<Host> host;
-  Session& session = host->session;
 };
 
 constexpr CardResult kMotri{Card::Character, {12, 10, 48, 2, 3, 1, 1, 0}};
 
-TEST_F(KeepTest, KeepsTheOpenCardsResultAsIndices) {
-  EXPECT_EQ(session.Keep(), KeepOutcome::Added);
+TEST_F(KeepTest, KeepsTheOpenCardsResultOnTheDeviceAsIndices) {
+  host->Keep();
   host->navigation.ShowMagicalPanel();
   host->store.SwitchLanguage();
-  EXPECT_EQ(session.Keep(), KeepOutcome::Added);
-  EXPECT_EQ(Entries(session.kept), (std::vector<CardResult>{{Card::Item, {1, 1}}, kMotri}));
-  EXPECT_EQ(session.Keep(), KeepOutcome::MovedToTop);
+  host->Keep();
+  EXPECT_EQ(Entries(Kept()), (std::vector<CardResult>{{Card::Item, {1, 1}}, kMotri}));
+  EXPECT_EQ(screen.storage.stored,
+            "{\"version\":1,\"kept\":[\n[\"NPC\",12,10,48,2,3,1,1,0],\n[\"magical\",1,1]\n]}\n");
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"kept", "kept"}));
 
   host->navigation.category = "tavern";
-  EXPECT_EQ(session.Keep(), std::nullopt);
-  EXPECT_EQ(session.kept.Size(), 2U);
+  host->Keep();
+  EXPECT_EQ(Kept().Size(), 2U);
+  EXPECT_EQ(screen.storage.saves, 2);
+}
+
+TEST_F(KeepTest, AFullListDropsItsOldestAndSaysSo) {
+  host->navigation.ShowPlacePanel();
+  for (std::int32_t i = 0; i < 500; ++i) {
+    host->session.kept.Keep({Card::Character, {i % 132, i / 132, 0, 2}});
+  }
+  host->Keep();
+  EXPECT_EQ(Notices().back(), "oldestDropped");
+  EXPECT_EQ(Kept().Size(), 500U);
+  EXPECT_EQ(*Kept().At(0), Place(2));
+  EXPECT_EQ(*Kept().At(499), (CardResult{Card::Character, {1, 0, 0, 2}}));
+  host->Keep();
+  EXPECT_EQ(Notices().back(), "kept") << "moved to the top, nothing dropped";
+}
+
+TEST_F(KeepTest, WhereStorageRefusesNothingChangesAndTheNoticeSaysSo) {
+  host->Keep();
+  const std::optional<std::string> stored = screen.storage.stored;
+  screen.storage.refuses = true;
+  host->navigation.ShowPlacePanel();
+  host->Keep();
+  EXPECT_EQ(Entries(Kept()), std::vector<CardResult>{kMotri});
+  host->RemoveKept(0);
+  EXPECT_EQ(Entries(Kept()), std::vector<CardResult>{kMotri});
+  EXPECT_EQ(screen.storage.stored, stored);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"kept", "storageRefused", "storageRefused"}));
+
+  screen.storage.refuses = false;
+  host->RemoveKept(0);
+  EXPECT_EQ(Kept().Size(), 0U);
+  EXPECT_EQ(screen.storage.stored, "{\"version\":1,\"kept\":[\n]}\n");
+}
+
+TEST_F(KeepTest, TheKeptResultsAreThereAfterARestart) {
+  host->Keep();
+  host->navigation.ShowPlacePanel();
+  host->Keep();
+  Start();
+  EXPECT_EQ(Entries(Kept()), (std::vector<CardResult>{Place(2), kMotri}));
+  EXPECT_TRUE(Notices().empty());
+  EXPECT_EQ(host->navigation.category, "NPC") << "kept results change nothing of a start";
+}
+
+TEST_F(KeepTest, WhatCannotBeReadIsMovedAsideAndTheListStartsEmpty) {
+  for (const bool unreadable : {false, true}) {
+    screen.storage.stored = "{\"version\":1,\"kept\":[[\"NPC\",1,2";
+    screen.storage.unreadable = unreadable;
+    screen.storage.setAside.clear();
+    Start();
+    EXPECT_EQ(Kept().Size(), 0U);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"keptUnreadable"});
+    EXPECT_EQ(screen.storage.setAside,
+              std::vector<std::string>{"{\"version\":1,\"kept\":[[\"NPC\",1,2"});
+    host->Keep();
+    EXPECT_EQ(Entries(Kept()), std::vector<CardResult>{kMotri});
+    EXPECT_EQ(screen.storage.setAside.size(), 1U) << "what was moved aside stays";
+  }
+}
+
+TEST_F(KeepTest, WhatCannotBeMovedAsideIsNeverOverwritten) {
+  screen.storage.stored = "{\"version\":7}";
+  screen.storage.movesAside = false;
+  Start();
+  host->Keep();
+  EXPECT_EQ(screen.storage.stored, "{\"version\":7}");
+  EXPECT_EQ(Kept().Size(), 0U);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"keptUnreadable", "storageRefused"}));
 }
 
 // Opened from any card, a kept result becomes its own card's current result, in the language of
-// the moment, and a step of that card's history.
+// the moment, a step of that card's history, and its card opens.
 TEST_F(KeepTest, OpenShowsAKeptResultInTheLanguageOfTheMomentAsANewEntry) {
-  session.Keep();
+  host->Keep();
   screen.random.Push({0, 1, 0, 2, 4, 10, 7, 4});
-  session.Generate();
+  host->Generate();
   host->store.SwitchLanguage();
   host->navigation.ShowPlacePanel();
   screen.scene.events.clear();
 
-  EXPECT_TRUE(session.Open(*session.kept.At(0)));
+  host->OpenKept(0);
+  EXPECT_EQ(host->navigation.category, "NPC");
   EXPECT_EQ(Text("NPCname"), "Motri");
   EXPECT_EQ(Text("alignment"), "Mauvais");
   EXPECT_EQ(Text("particularity"), "Drôle de couvre-chef");
   EXPECT_EQ(Text("place"), "Une rivière agitée");
-  EXPECT_EQ(screen.scene.events, (Events{"ResultGlow: fire glow", "FlagGlow: fire glow"}));
+  EXPECT_EQ(screen.scene.events,
+            (Events{"ResultGlow: fire glow", "FlagGlow: fire glow", "NPCPanel: show",
+                    "MagicalPanel: hide", "PlacePanel: hide"}));
 
-  host->navigation.ShowNPCPanel();
-  EXPECT_FALSE(session.CanGoForward());
-  session.Back();
+  EXPECT_FALSE(host->CanGoForward());
+  host->Back();
   EXPECT_EQ(Text("NPCname"), "Malo");
-  session.Back();
+  host->Back();
   EXPECT_EQ(Text("NPCname"), "Motri");
-  EXPECT_FALSE(session.CanGoBack());
+  EXPECT_FALSE(host->CanGoBack());
+  host->OpenKept(1);
+  EXPECT_EQ(Text("NPCname"), "Motri") << "past the oldest, nothing opens";
 }
 
 TEST_F(KeepTest, AResultThatDoesNotFitTheTablesIsNotOpened) {
+  Session& session = host->session;
   const int writes = screen.Object("NPCname").label->writes;
   EXPECT_FALSE(session.Open({Card::Character, {12, 10, 48, 4, 3, 1, 1, 0}}));
   EXPECT_FALSE(session.Open({Card::Place, {60}}));
@@ -127,12 +209,30 @@ TEST_F(KeepTest, AResultThatDoesNotFitTheTablesIsNotOpened) {
   EXPECT_EQ(Text("place"), "A turbulent river");
 }
 
+// Each entry is shown, and copied, as its card's copy, in the language of the moment.
+TEST_F(KeepTest, AKeptResultsTextIsItsCardsCopyInTheLanguageOfTheMoment) {
+  host->Keep();
+  host->navigation.ShowMagicalPanel();
+  host->Keep();
+  host->store.SwitchLanguage();
+  EXPECT_EQ(host->KeptCount(), 2U);
+  EXPECT_EQ(host->KeptText(0), "Objet magique\u00a0: Le Bracelet de la Mort");
+  EXPECT_EQ(host->KeptText(1),
+            "Motri\nAlignement\u00a0: Mauvais\nObjectif\u00a0: Répandre la bonne parole\n"
+            "Moyen\u00a0: Force\nParticularité\u00a0: Drôle de couvre-chef");
+  EXPECT_EQ(host->KeptText(2), "");
+  host->CopyKept(1);
+  EXPECT_EQ(screen.clipboard.texts, std::vector<std::string>{std::string(host->KeptText(1))});
+  EXPECT_EQ(screen.Object("CopyConfirmation").animator->fired, std::vector<std::string>{"copied"});
+}
+
 TEST_F(KeepTest, TheListIsWrittenAsVersionedIndicesOldestFirstAndReadBack) {
-  session.kept.Keep(kMotri);
-  session.kept.Keep({Card::Item, {36, 50}});
-  session.kept.Keep(Place(59));
+  KeptResults kept;
+  kept.Keep(kMotri);
+  kept.Keep({Card::Item, {36, 50}});
+  kept.Keep(Place(59));
   std::string text;
-  WriteKept(session.kept, text);
+  WriteKept(kept, text);
   EXPECT_EQ(text,
             "{\"version\":1,\"kept\":[\n"
             "[\"NPC\",12,10,48,2,3,1,1,0],\n"
@@ -142,7 +242,7 @@ TEST_F(KeepTest, TheListIsWrittenAsVersionedIndicesOldestFirstAndReadBack) {
 
   KeptResults read;
   EXPECT_EQ(ReadKept(text, host->store, read), ReadOutcome::Read);
-  EXPECT_EQ(Entries(read), Entries(session.kept));
+  EXPECT_EQ(Entries(read), Entries(kept));
 
   KeptResults empty;
   WriteKept(empty, text);
@@ -152,14 +252,15 @@ TEST_F(KeepTest, TheListIsWrittenAsVersionedIndicesOldestFirstAndReadBack) {
 }
 
 TEST_F(KeepTest, AFullListReadsBackAsItWas) {
+  KeptResults kept;
   for (std::int32_t i = 0; i < 500; ++i) {
-    session.kept.Keep({Card::Character, {i % 132, i / 132, 0, 2 + i % 2, i % 7, i % 99, 0, 0}});
+    kept.Keep({Card::Character, {i % 132, i / 132, 0, 2 + i % 2, i % 7, i % 99, 0, 0}});
   }
   std::string text;
-  WriteKept(session.kept, text);
+  WriteKept(kept, text);
   KeptResults read;
   ASSERT_EQ(ReadKept(text, host->store, read), ReadOutcome::Read);
-  EXPECT_EQ(Entries(read), Entries(session.kept));
+  EXPECT_EQ(Entries(read), Entries(kept));
 }
 
 TEST_F(KeepTest, SpacesBetweenThePartsAreRead) {
@@ -249,9 +350,9 @@ TEST(UnwiredSession, KeepingOpeningLockingAndLinksAreSafe) {
   session.ToggleLock(Field::Goal);
   session.Generate();
   EXPECT_EQ(session.Current(), std::nullopt);
-  EXPECT_EQ(session.Keep(), std::nullopt);
+  session.Keep();
   EXPECT_FALSE(session.Open(kMotri));
-  EXPECT_EQ(session.OpenLink("#v1/place/en/2"), ReadOutcome::Malformed);
+  EXPECT_EQ(session.OpenLink("#v1/place/en/2").outcome, ReadOutcome::Malformed);
   EXPECT_EQ(session.LinkTo(Place(2), ""), "#v1/place/en/2");
   EXPECT_EQ(log.lines, (std::vector<std::string>{
                            "Session.generator is not wired: nothing to generate",

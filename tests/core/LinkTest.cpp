@@ -51,6 +51,38 @@ TEST_F(LinkTest, IsTheAddressThenTheVersionCardLanguageAndIndices) {
   EXPECT_EQ(session.LinkTo({Card::Place, {2}}, "muse.html"), "muse.html#v1/place/fr/2");
 }
 
+// The screen shares, by its own means or by copying, only where the build gave an address.
+TEST(HostLinks, AreMadeAfterTheBuildsAddressAndNoneWithoutOne) {
+  StandardScreen screen;
+  screen.random.Push({12, 10, 48, 2, 3, 1, 1, 0, 1, 1, 2});
+  auto host = screen.MakeHost();
+  host->Run();
+  EXPECT_FALSE(host->CanShare());
+  EXPECT_EQ(host->ShareLink(), "");
+  host->CopyShareLink();
+  EXPECT_TRUE(screen.clipboard.texts.empty());
+
+  StandardScreen shared;
+  shared.random.Push({12, 10, 48, 2, 3, 1, 1, 0, 1, 1, 2});
+  host = shared.MakeHost(std::string(kAddress));
+  host->Run();
+  EXPECT_TRUE(host->CanShare());
+  EXPECT_EQ(host->ShareLink(), "https://example.org/muse/#v1/NPC/en/12-10-48-2-3-1-1-0");
+  host->navigation.ShowPlacePanel();
+  host->Keep();
+  host->SwitchLanguage();
+  EXPECT_EQ(host->KeptLink(0), "https://example.org/muse/#v1/place/fr/2");
+  EXPECT_EQ(host->KeptLink(1), "");
+  host->CopyShareLink();
+  shared.clipboard.places = false;
+  host->CopyKeptLink(0);
+  EXPECT_EQ(shared.clipboard.texts,
+            (std::vector<std::string>{"https://example.org/muse/#v1/place/fr/2",
+                                      "https://example.org/muse/#v1/place/fr/2"}));
+  EXPECT_EQ(shared.Object("CopyConfirmation").animator->fired,
+            (std::vector<std::string>{"linkCopied", "copyFailed"}));
+}
+
 // Many results of every card, in both languages: each link reads back as what it was made of.
 TEST_F(LinkTest, EveryCardsResultsComeBackInTheirLanguage) {
   SeededRandom random(7);
@@ -75,7 +107,8 @@ TEST_F(LinkTest, EveryCardsResultsComeBackInTheirLanguage) {
 // keep their start-up results, and Generate goes on as usual.
 TEST_F(LinkTest, OpeningALinkShowsItsResultInItsLanguage) {
   screen.scene.events.clear();
-  EXPECT_EQ(session.OpenLink("https://elsewhere.example/#v1/magical/fr/0-0"), ReadOutcome::Read);
+  host->OpenLink("https://elsewhere.example/#v1/magical/fr/0-0");
+  EXPECT_EQ(host->navigation.category, "magical");
   EXPECT_EQ(host->store.language, "fr");
   EXPECT_EQ(Text("magical"), "L'Anneau du Destin");
   EXPECT_EQ(Text("place"), "Une rivière agitée");
@@ -83,7 +116,7 @@ TEST_F(LinkTest, OpeningALinkShowsItsResultInItsLanguage) {
   EXPECT_TRUE(screen.Object("french_flag").visible);
   EXPECT_TRUE(screen.Object("Rotator").animator->fired.empty()) << "the flag does not turn";
 
-  host->navigation.ShowMagicalPanel();
+  EXPECT_TRUE(screen.Object("Notice").animator->fired.empty());
   EXPECT_TRUE(session.CanGoBack());
   screen.random.Push({1, 1});
   session.Generate();
@@ -131,8 +164,8 @@ TEST(LinkTable, EveryLinkShowsItsTextsInBothLanguages) {
     StandardScreen screen;
     auto host = screen.MakeHost();
     host->Run();
-    ASSERT_EQ(host->session.OpenLink(row.link), ReadOutcome::Read) << row.link;
-    const Card card = ReadLink(row.link, host->store).shared.result.card;
+    host->OpenLink(row.link);
+    const Card card = *CardOfCategory(host->navigation.category);
     const bool french = host->store.language == "fr";
     std::vector<std::string> shown;
     for (int language = 0; language < 2; ++language) {
@@ -227,8 +260,8 @@ TEST_P(MalformedLinkTest, IsNotReadAndOpensNothing) {
   EXPECT_EQ(ReadLink(c.link, host->store).outcome, c.outcome);
   screen.scene.events.clear();
   const std::size_t faults = screen.log.lines.size();
-  EXPECT_EQ(session.OpenLink(c.link), c.outcome);
-  EXPECT_TRUE(screen.scene.events.empty());
+  host->OpenLink(c.link);
+  EXPECT_EQ(screen.scene.events, Events{"Notice: fire linkUnreadable"});
   EXPECT_EQ(screen.log.lines.size(), faults) << "the host says it, once";
   EXPECT_EQ(host->store.language, "en");
   EXPECT_EQ(CardTexts(Card::Character),

@@ -131,6 +131,16 @@ TEST_F(LockTest, AStartHasNoLockAndOnlyTheCharactersFieldsLock) {
   EXPECT_FALSE(session.Locked(Field::Goal));
 }
 
+TEST_F(LockTest, TheHostFindsTheFieldByItsLabel) {
+  host->ToggleLock("goal");
+  EXPECT_TRUE(host->Locked("goal"));
+  EXPECT_TRUE(session.Locked(Field::Goal));
+  EXPECT_FALSE(host->Locked("how"));
+  host->ToggleLock("tavern");
+  EXPECT_FALSE(host->Locked("tavern"));
+  EXPECT_EQ(screen.log.lines.back(), "no result row shows a label named \"tavern\"");
+}
+
 TEST_F(LockTest, ALockedGenerateGlowsAndIsANewEntryOfTheHistory) {
   session.ToggleLock(Field::Goal);
   screen.scene.events.clear();

@@ -234,26 +234,35 @@ constexpr std::string_view kKeptBeginnings[]{"", "{\"version\":1,\"kept\":[",
                                              "{\"version\":1,\"kept\":[[\"NPC\",",
                                              "{\"version\":1,\"kept\":[[\"magical\",1,"};
 
-// A link that reads opens its result in its language; one that does not changes nothing.
+// A link that reads opens its result in its language and its card; one that does not changes
+// nothing.
 void CheckOpenLink(Host& host, const std::string& link) {
   const auto before = Selection(host.generator);
   const std::string language = host.store.language;
-  const muse::ReadOutcome outcome = host.session.OpenLink(link);
-  if (outcome != muse::ReadOutcome::Read) {
-    Require(Selection(host.generator) == before && host.store.language == language,
+  const std::string category = host.navigation.category;
+  host.OpenLink(link);
+  const muse::LinkReading reading = muse::ReadLink(link, host.store);
+  if (reading.outcome != muse::ReadOutcome::Read) {
+    Require(Selection(host.generator) == before && host.store.language == language &&
+                host.navigation.category == category,
             "a link that does not read changes nothing");
     return;
   }
-  const muse::SharedResult shared = muse::ReadLink(link, host.store).shared;
-  Require(muse::Take(host.generator, shared.result.card) == shared.result.indices,
+  const muse::CardResult& result = reading.shared.result;
+  Require(muse::Take(host.generator, result.card) == result.indices,
           "a link that reads shows its result");
-  Require(muse::IsFrench(host.store.language) == muse::IsFrench(shared.language),
+  Require(muse::IsFrench(host.store.language) == muse::IsFrench(reading.shared.language),
           "a link that reads shows its language");
+  Require(host.navigation.category == muse::CategoryOf(result.card),
+          "a link that reads opens its card");
 }
 
+const muse::KeptResults& Kept(Host& host) { return host.session.kept.Results(); }
+
 // What is written reads back as it was: the open card's result as a link, the kept list as
-// its text, whenever what they hold fits the tables as they are now.
-void CheckRoundTrips(Host& host, std::string& text) {
+// its text, whenever what they hold fits the tables as they are now; and what storage holds
+// is the list.
+void CheckRoundTrips(Host& host, const testing::MemoryStorage& storage, std::string& text) {
   muse::Session& session = host.session;
   if (const auto current = session.Current()) {
     const std::string link(session.LinkTo(*current, "https://x/"));
@@ -263,33 +272,39 @@ void CheckRoundTrips(Host& host, std::string& text) {
     Require(reading.outcome != muse::ReadOutcome::Read || reading.shared.result == *current,
             "a link reads back as the result it was made of");
   }
+  const muse::KeptResults& kept = Kept(host);
   bool fits = true;
-  for (std::size_t i = 0; i < session.kept.Size(); ++i) {
-    fits = fits && muse::Fits(host.store, *session.kept.At(i));
-  }
-  muse::WriteKept(session.kept, text);
+  for (std::size_t i = 0; i < kept.Size(); ++i) fits = fits && muse::Fits(host.store, *kept.At(i));
+  muse::WriteKept(kept, text);
   muse::KeptResults read;
   const muse::ReadOutcome outcome = muse::ReadKept(text, host.store, read);
   Require((outcome == muse::ReadOutcome::Read) == fits,
           "the kept list reads back exactly when its entries fit the tables");
-  for (std::size_t i = 0; fits && i < session.kept.Size(); ++i) {
-    Require(*read.At(i) == *session.kept.At(i), "the kept list reads back as it was");
+  for (std::size_t i = 0; fits && i < kept.Size(); ++i) {
+    Require(*read.At(i) == *kept.At(i), "the kept list reads back as it was");
   }
+  if (!storage.stored || storage.saves == 0 || !fits) return;
+  muse::KeptResults stored;
+  Require(muse::ReadKept(*storage.stored, host.store, stored) == muse::ReadOutcome::Read &&
+              stored.Size() == kept.Size(),
+          "storage holds the kept list");
 }
 
-// Reads a kept list: one that reads fits the tables; one that does not leaves the list as it was.
-void CheckReadKept(Host& host, const std::string& text) {
-  muse::KeptResults& kept = host.session.kept;
-  const std::size_t size = kept.Size();
-  const muse::CardResult* newest = kept.At(0);
-  const muse::CardResult first = newest != nullptr ? *newest : muse::CardResult{};
-  if (muse::ReadKept(text, host.store, kept) != muse::ReadOutcome::Read) {
-    Require(kept.Size() == size && (size == 0 || *kept.At(0) == first),
-            "a kept list that does not read leaves the list as it was");
+// Reads a kept list at start-up: one that reads is the list, and fits the tables; one that
+// does not is moved aside and the list starts empty.
+void CheckLoad(Host& host, testing::MemoryStorage& storage, const std::string& text) {
+  storage.stored = text;
+  const std::size_t setAside = storage.setAside.size();
+  host.session.kept.Load(host.store);
+  muse::KeptResults read;
+  if (muse::ReadKept(text, host.store, read) != muse::ReadOutcome::Read) {
+    Require(Kept(host).Size() == 0 && !storage.stored && storage.setAside.size() == setAside + 1,
+            "a kept list that does not read is moved aside and the list starts empty");
     return;
   }
-  for (std::size_t i = 0; i < kept.Size(); ++i) {
-    Require(muse::Fits(host.store, *kept.At(i)), "a kept list that reads fits the tables");
+  Require(Kept(host).Size() == read.Size(), "a kept list that reads is the list");
+  for (std::size_t i = 0; i < read.Size(); ++i) {
+    Require(muse::Fits(host.store, *Kept(host).At(i)), "a kept list that reads fits the tables");
   }
 }
 
@@ -307,34 +322,46 @@ void CheckLockedGenerate(Host& host) {
 }
 
 // The kept list, the links and the locks, or the store's start-up; false for the start-up.
-bool KeepShareOrLock(Host& host, FuzzedDataProvider& bytes, std::string& text) {
+bool KeepShareOrLock(Host& host, FuzzedScreen& screen, FuzzedDataProvider& bytes,
+                     std::string& text) {
   muse::Session& session = host.session;
-  switch (Front(bytes) % 8) {
+  switch (Front(bytes) % 10) {
     case 1:
       session.ToggleLock(muse::kFields[Front(bytes) % muse::kFields.size()]);
       return true;
     case 2:
-      session.Keep();
+      host.Keep();
       return true;
     case 3:
-      if (const muse::CardResult* kept = session.kept.At(Front(bytes) % 4)) {
+      if (const muse::CardResult* kept = Kept(host).At(Front(bytes) % 4)) {
         const muse::CardResult entry = *kept;
         Require(session.Open(entry) == muse::Fits(host.store, entry),
                 "a kept result opens exactly when it fits the tables");
       }
       return true;
     case 4:
-      session.kept.Remove(Front(bytes) % 4);
+      host.RemoveKept(Front(bytes) % 4);
       return true;
     case 5:
       CheckOpenLink(host, Spelled(bytes, kLinkBeginnings));
       return true;
     case 6:
-      CheckReadKept(host, Spelled(bytes, kKeptBeginnings));
+      if (screen.HasStorage()) CheckLoad(host, screen.storage, Spelled(bytes, kKeptBeginnings));
       return true;
     case 7:
-      CheckRoundTrips(host, text);
+      CheckRoundTrips(host, screen.storage, text);
       return true;
+    case 8:
+      screen.storage.refuses = !screen.storage.refuses;
+      return true;
+    case 9: {
+      const std::size_t position = Front(bytes) % 4;
+      host.KeptText(position);
+      host.CopyKept(position);
+      host.CopyKeptLink(position);
+      host.CopyShareLink();
+      return true;
+    }
     default:
       host.store.OnStart();
       return false;
@@ -454,7 +481,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckLockedGenerate(*host);
         break;
       default:
-        startedStore = !KeepShareOrLock(*host, bytes, text);
+        startedStore = !KeepShareOrLock(*host, screen, bytes, text);
         break;
     }
     track();
