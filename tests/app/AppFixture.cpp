@@ -2,11 +2,14 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QFile>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
 #include "host/ItemSearch.h"
+#include "host/QtKeptStorage.h"
 #include "image/PictureProvider.h"
 #include "screen/ScreenNames.h"
 #include "startup/Launch.h"
@@ -47,14 +50,15 @@ void CheckRenderer(QQuickWindow* window) {
 
 }  // namespace
 
-App::App(QSize size) {
+App::App(QSize size, const QString& link) {
+  keptFile();
   Lines().clear();
   PreviousHandler() = qInstallMessageHandler(Capture);
   app::InstallPictureProvider(engine_);
-  QVariantMap properties;
+  QVariantMap properties{{QStringLiteral("link"), link}};
   if (size.isValid()) {
-    properties = {{QStringLiteral("width"), size.width()},
-                  {QStringLiteral("height"), size.height()}};
+    properties.insert(QStringLiteral("width"), size.width());
+    properties.insert(QStringLiteral("height"), size.height());
   }
   screen_ = app::CreateScreen(engine_, properties);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
@@ -103,6 +107,12 @@ void App::tap(const QString& name) {
 }
 
 QStringList App::logLines() { return Lines(); }
+
+QString keptFile() {
+  static QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  return app::QtKeptStorage::DefaultPath();
+}
 
 QStringList resultLabels() {
   QStringList labels;

@@ -12,8 +12,9 @@ namespace muse::test {
 // records the "muse" debug lines and taps controls where a finger would.
 class App {
  public:
-  // The window opens at `size`, or at the size the screen gives itself.
-  explicit App(QSize size = QSize());
+  // The window opens at `size`, or at the size the screen gives itself, and opens `link` as the
+  // program's command line would give it.
+  explicit App(QSize size = QSize(), const QString& link = QString());
   ~App();
 
   QQuickWindow* window() const { return window_; }
@@ -42,6 +43,10 @@ class App {
   // The screen once it is exposed, or nullptr.
   QQuickWindow* window_ = nullptr;
 };
+
+// Where the app keeps its results: a folder of this run's own, so that a test finds none kept
+// by another and leaves none behind.
+QString keptFile();
 
 // The seven labels the core writes.
 QStringList resultLabels();
