@@ -25,6 +25,10 @@ esac
 cmake --preset default >/dev/null
 cmake --build --preset default -j 8
 tool=build/default/app/muse_screenshot
+# The pictures keep results in a data folder of their own, never the user's, and start with none.
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 
 if [ "$mode" = readme ]; then
   mkdir -p docs
@@ -35,6 +39,9 @@ if [ "$mode" = readme ]; then
   shot --french --theme red --size 800x360 docs/landscape-fr.png
   # The goal just redrawn, and the card copied.
   shot --theme green --size 800x360 --press goalRow --press copyButton docs/session-en.png
+  # The goal locked and the character kept; then the kept results.
+  shot --french --theme red --size 360x640 --press goalLock --press keepButton docs/keep-fr.png
+  shot --theme blue --size 800x360 --press keepButton --press keptButton docs/keep-en.png
   echo "README pictures written to docs/"
   exit 0
 fi

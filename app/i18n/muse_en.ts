@@ -174,8 +174,8 @@
     <name>Notice</name>
     <message>
         <location filename="../qml/Notice.qml" line="10"/>
-        <source>Kept</source>
-        <translation>Kept</translation>
+        <source>Result kept</source>
+        <translation>Result kept</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="11"/>

@@ -174,8 +174,8 @@
     <name>Notice</name>
     <message>
         <location filename="../qml/Notice.qml" line="10"/>
-        <source>Kept</source>
-        <translation>Gardé</translation>
+        <source>Result kept</source>
+        <translation>Résultat gardé</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="11"/>

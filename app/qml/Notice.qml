@@ -7,7 +7,7 @@ Rectangle {
     id: notice
 
     readonly property var lines: ({
-            "kept": qsTr("Kept"),
+            "kept": qsTr("Result kept"),
             "oldestDropped": qsTr("Kept. The list was full: the oldest went"),
             "storageRefused": qsTr("Storage refused: nothing was changed"),
             "keptUnreadable": qsTr("Kept results unreadable: the file was set aside"),

@@ -16,11 +16,9 @@ constexpr std::size_t kTextCapacity = 40 * KeptResults::kCapacity;
 
 KeptShelf::KeptShelf() { text_.reserve(kTextCapacity); }
 
+// Without a storage there is nothing to read; a keep says that nothing can be kept.
 void KeptShelf::Load(const NPCGenerator& store) {
-  if (storage == nullptr) {
-    Report(faults, "KeptShelf.storage is not wired: nothing kept is read or stored");
-    return;
-  }
+  if (storage == nullptr) return;
   const KeptStorage::Loaded loaded = storage->Load(text_);
   if (loaded == KeptStorage::Loaded::Nothing) return;
   if (loaded == KeptStorage::Loaded::Text && ReadKept(text_, store, kept_) == ReadOutcome::Read) {

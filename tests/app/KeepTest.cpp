@@ -118,7 +118,7 @@ class KeepTest : public QObject {
       app.tap("magicalTab");
       item = app.text("magical");
       app.tap("keepButton");
-      QTRY_COMPARE(NoticeShown(app), "Kept");
+      QTRY_COMPARE(NoticeShown(app), "Result kept");
       QVERIFY(ReadFile(muse::test::keptFile()).startsWith("{\"version\":1,\"kept\":["));
     }
     App app;

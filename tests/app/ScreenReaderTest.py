@@ -22,6 +22,7 @@ ENGLISH = {
     "chosen": "{}, chosen",
     "flag": "Language: English. Switch to French",
     "generate": "Generate",
+    "lock": "Lock goal",
 }
 FRENCH = {
     "tabs": ["Personnage", "Objet magique", "Lieu"],
@@ -31,6 +32,7 @@ FRENCH = {
     "chosen": "{}, choisi",
     "flag": "Langue\u00a0: français. Passer en anglais",
     "generate": "Générer",
+    "lock": "Verrouiller l'objectif",
 }
 
 
@@ -139,6 +141,26 @@ def check_themes(screen, words):
                 raise Failure(f"{other} still checked after {theme}")
 
 
+def check_lock(screen, words):
+    """The goal's lock is a button checked while it is on, and keeps the goal.
+
+    Qt 6.4 tells a checkable button from another only by its checked state."""
+    screen.act(screen.get("page tab", words["tabs"][0]), "Press")
+    lock = screen.get("push button", words["lock"])
+    if screen.checked(lock):
+        raise Failure(f"'{words['lock']}' starts checked")
+    goal = screen.rows(words["panels"][0])[2]
+    screen.act(lock, "Press")
+    wait_for(f"'{words['lock']}' checked", lambda: screen.checked(lock))
+    for _ in range(3):
+        screen.act(screen.get("push button", words["generate"]), "Press")
+    time.sleep(0.3)
+    if screen.rows(words["panels"][0])[2] != goal:
+        raise Failure(f"the locked goal changed: {screen.rows(words['panels'][0])[2]}")
+    screen.act(lock, "Press")
+    wait_for(f"'{words['lock']}' unchecked", lambda: not screen.checked(lock))
+
+
 def check_flag(screen, words, other):
     screen.act(screen.get("push button", words["flag"]), "Press")
     screen.get("push button", other["flag"])
@@ -164,10 +186,12 @@ def main():
         check_tabs(screen, ENGLISH)
         check_generate(screen, ENGLISH)
         check_themes(screen, ENGLISH)
+        check_lock(screen, ENGLISH)
         check_flag(screen, ENGLISH, FRENCH)
         check_tabs(screen, FRENCH)
         check_generate(screen, FRENCH)
         check_themes(screen, FRENCH)
+        check_lock(screen, FRENCH)
         check_flag(screen, FRENCH, ENGLISH)
         if app.poll() is not None:
             raise Failure(f"the app ended with {app.returncode}")

@@ -342,6 +342,20 @@ TEST_P(CorruptKeptTest, IsReportedAndLeavesTheListAsItWas) {
   EXPECT_EQ(Entries(read), std::vector<CardResult>{Place(7)});
 }
 
+// A host with no storage starts as any other, and says so only once a result is to be kept.
+TEST(KeepWithoutStorage, StartsAsUsualAndRefusesAKeep) {
+  StandardScreen screen;
+  Host host(HostServices{&screen.scene, &screen.random, &screen.log, &screen.localisation,
+                         &screen.advertising, &screen.clipboard, nullptr},
+            screen.palette, AdSettings{});
+  host.Run();
+  EXPECT_EQ(screen.log.lines, (std::vector<std::string>{"generate", "Banner showed !"}));
+  host.Keep();
+  EXPECT_EQ(host.KeptCount(), 0U);
+  EXPECT_EQ(screen.Object("Notice").animator->fired, std::vector<std::string>{"storageRefused"});
+  EXPECT_EQ(screen.log.lines.back(), "KeptShelf.storage is not wired: nothing is kept");
+}
+
 TEST(UnwiredSession, KeepingOpeningLockingAndLinksAreSafe) {
   MemoryLog log;
   FaultLog faults(&log);
