@@ -179,18 +179,18 @@
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="11"/>
-        <source>Kept. The list was full: the oldest went</source>
-        <translation>Kept. The list was full: the oldest went</translation>
+        <source>Kept; the oldest was dropped</source>
+        <translation>Kept; the oldest was dropped</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="12"/>
-        <source>Storage refused: nothing was changed</source>
-        <translation>Storage refused: nothing was changed</translation>
+        <source>Storage refused: nothing changed</source>
+        <translation>Storage refused: nothing changed</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="13"/>
-        <source>Kept results unreadable: the file was set aside</source>
-        <translation>Kept results unreadable: the file was set aside</translation>
+        <source>Kept results unreadable: file set aside</source>
+        <translation>Kept results unreadable: file set aside</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="14"/>

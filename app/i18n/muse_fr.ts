@@ -179,18 +179,18 @@
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="11"/>
-        <source>Kept. The list was full: the oldest went</source>
-        <translation>Gardé. La liste était pleine&#xa0;: le plus ancien est parti</translation>
+        <source>Kept; the oldest was dropped</source>
+        <translation>Gardé&#xa0;; le plus ancien est retiré</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="12"/>
-        <source>Storage refused: nothing was changed</source>
+        <source>Storage refused: nothing changed</source>
         <translation>Stockage refusé&#xa0;: rien n’a changé</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="13"/>
-        <source>Kept results unreadable: the file was set aside</source>
-        <translation>Résultats gardés illisibles&#xa0;: le fichier est mis de côté</translation>
+        <source>Kept results unreadable: file set aside</source>
+        <translation>Résultats illisibles&#xa0;: fichier mis de côté</translation>
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="14"/>

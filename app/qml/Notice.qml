@@ -8,9 +8,9 @@ Rectangle {
 
     readonly property var lines: ({
             "kept": qsTr("Result kept"),
-            "oldestDropped": qsTr("Kept. The list was full: the oldest went"),
-            "storageRefused": qsTr("Storage refused: nothing was changed"),
-            "keptUnreadable": qsTr("Kept results unreadable: the file was set aside"),
+            "oldestDropped": qsTr("Kept; the oldest was dropped"),
+            "storageRefused": qsTr("Storage refused: nothing changed"),
+            "keptUnreadable": qsTr("Kept results unreadable: file set aside"),
             "linkUnreadable": qsTr("This link could not be read")
         })
     property string trigger: "kept"

@@ -142,7 +142,7 @@ class KeepTest : public QObject {
     const QString path = muse::test::keptFile();
     WriteFile(path, "{\"version\":1,\"kept\":[[\"NPC\",1,");
     App app;
-    QTRY_COMPARE(NoticeShown(app), "Kept results unreadable: the file was set aside");
+    QTRY_COMPARE(NoticeShown(app), "Kept results unreadable: file set aside");
     QVERIFY(!QFile::exists(path));
     const QStringList aside =
         QFileInfo(path).dir().entryList({"kept.json.unreadable-*"}, QDir::Files);
