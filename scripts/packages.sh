@@ -19,7 +19,7 @@ QT_PACKAGES=(qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tool
   qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qtquick-shapes qt6-svg-dev fonts-dejavu-core)
+  qml6-module-qtquick-shapes qt6-svg-dev qt6-shadertools-dev fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev qml6-module-qttest xvfb xauth libgl1-mesa-dri xdotool valgrind
   qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon)
 BENCH_PACKAGES=(libbenchmark-dev valgrind nodejs xvfb xauth libgl1-mesa-dri)
@@ -35,7 +35,7 @@ ARM64_PACKAGES=(qt6-base-dev:arm64 qt6-declarative-dev:arm64 qt6-tools-dev:arm64
   qt6-qpa-plugins:arm64 libgl-dev:arm64 libgtest-dev:arm64 qt6-base-private-dev:arm64
   qml6-module-qtquick:arm64 qml6-module-qtquick-controls:arm64 qml6-module-qtquick-layouts:arm64
   qml6-module-qtquick-templates:arm64 qml6-module-qtquick-window:arm64
-  qml6-module-qtqml-workerscript:arm64 qml6-module-qtquick-shapes:arm64)
+  qml6-module-qtqml-workerscript:arm64 qml6-module-qtquick-shapes:arm64 qt6-shadertools-dev:arm64)
 ARM64_BENCH_PACKAGES=(libbenchmark-dev:arm64)
 
 # Lets apt install packages of architecture "$1" beside the machine's own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,6 +43,14 @@ class App {
   // The screen once it is exposed, or nullptr.
   QQuickWindow* window_ = nullptr;
 };
+
+// Each run of a screen test names the renderer it is meant for, so that a run on X
+// that fell back to the software renderer fails rather than passing for OpenGL.
+void checkRenderer(QQuickWindow* window);
+
+// `item` and what it holds as its window renders them, over transparency; null when the
+// grab does not come.
+QImage grab(QQuickItem* item);
 
 // The seven labels the core writes.
 QStringList resultLabels();

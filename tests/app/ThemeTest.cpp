@@ -1,6 +1,5 @@
 #include <QAccessible>
 #include <QQmlComponent>
-#include <QQuickItemGrabResult>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -34,15 +33,6 @@ bool HasHueOf(QRgb pixel, const QColor& tint) {
   };
   return near(qRed(pixel), tint.red()) && near(qGreen(pixel), tint.green()) &&
          near(qBlue(pixel), tint.blue());
-}
-
-QImage Grab(QQuickItem* item) {
-  const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
-  if (result.isNull()) return {};
-  bool ready = false;
-  QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
-  if (!QTest::qWaitFor([&] { return ready; })) return {};
-  return result->image();
 }
 
 QString AccessibleName(QQuickItem* item) {
@@ -113,7 +103,7 @@ class ThemeTest : public QObject {
     QVERIFY2(HasHueOf(margin, main[theme]), qPrintable(QColor(margin).name()));
     // Every glow, as the glows share one texture per tint.
     for (QQuickItem* image : glows) {
-      const QImage halo = Grab(image);
+      const QImage halo = muse::test::grab(image);
       QVERIFY(!halo.isNull());
       const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
       QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
@@ -128,7 +118,7 @@ class ThemeTest : public QObject {
     for (const QString& swatch : kSwatches) {
       QVERIFY(!app.item(swatch)->property("checked").toBool());
       QVERIFY(!AccessibleName(app.item(swatch)).contains("chosen"));
-      plain.append(Grab(app.item(swatch)));
+      plain.append(muse::test::grab(app.item(swatch)));
     }
     for (const char* chosen : {"blueTheme", "redTheme", "redTheme", "greenTheme"}) {
       app.tap(chosen);
@@ -138,7 +128,7 @@ class ThemeTest : public QObject {
         QCOMPARE(swatch->property("checked").toBool(), isChosen);
         QCOMPARE(AccessibleName(swatch),
                  swatch->property("text").toString() + (isChosen ? ", chosen" : ""));
-        const int marked = DifferingPixels(Grab(swatch), plain[i]);
+        const int marked = DifferingPixels(muse::test::grab(swatch), plain[i]);
         QVERIFY2(isChosen ? marked > 30 : marked == 0, qPrintable(kSwatches[i]));
       }
     }
