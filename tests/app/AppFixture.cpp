@@ -112,6 +112,23 @@ QImage grab(QQuickItem* item) {
   return result->image();
 }
 
+PixelDifference largestDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return {255, QPoint()};
+  const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  PixelDifference difference;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      const QRgb p = first.pixel(x, y);
+      const QRgb q = second.pixel(x, y);
+      const int most = std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                 std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      if (most > difference.most) difference = {most, QPoint(x, y)};
+    }
+  }
+  return difference;
+}
+
 QStringList resultLabels() {
   QStringList labels;
   for (const std::string_view name : {names::kNPCname, names::kAlignment, names::kGoal, names::kHow,

@@ -52,6 +52,15 @@ void checkRenderer(QQuickWindow* window);
 // grab does not come.
 QImage grab(QQuickItem* item);
 
+// The most any channel, alpha included, of a pixel of one picture differs from the same
+// pixel's of another, both taken as premultiplied, and the first pixel where it does; a
+// difference in size counts as 255.
+struct PixelDifference {
+  int most = 0;
+  QPoint at;
+};
+PixelDifference largestDifference(const QImage& a, const QImage& b);
+
 // The seven labels the core writes.
 QStringList resultLabels();
 

@@ -23,27 +23,6 @@ QImage Ramps(QSize size) {
   return ramps.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// The most any channel of `shown` differs from `expected`'s, both premultiplied, and where.
-struct Difference {
-  int most = 0;
-  QPoint at;
-};
-
-Difference LargestDifference(const QImage& shown, const QImage& expected) {
-  const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  Difference difference;
-  for (int y = 0; y < expected.height(); ++y) {
-    for (int x = 0; x < expected.width(); ++x) {
-      const QRgb p = a.pixel(x, y);
-      const QRgb q = expected.pixel(x, y);
-      const int most = std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
-                                 std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-      if (most > difference.most) difference = {most, QPoint(x, y)};
-    }
-  }
-  return difference;
-}
-
 }  // namespace
 
 // The multiplication behind every tinted image; premultiplied storage makes alpha easy to get
@@ -125,8 +104,8 @@ class TintingTest : public QObject {
       image.setTint(tint);
       const QImage shown = muse::test::grab(&image);
       QCOMPARE(shown.size(), picture.size());
-      const Difference difference =
-          LargestDifference(shown, muse::app::MultiplyByTint(picture, tint));
+      const muse::test::PixelDifference difference =
+          muse::test::largestDifference(shown, muse::app::MultiplyByTint(picture, tint));
       QVERIFY2(difference.most <= 1, qPrintable(QStringLiteral("%1 differs by %2 at %3,%4")
                                                     .arg(tint.name(QColor::HexArgb))
                                                     .arg(difference.most)
