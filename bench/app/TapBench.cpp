@@ -6,9 +6,9 @@
 // Taps come at a random moment between frames, as a finger's would.
 //
 // Under callgrind started with --instr-atstart=no, it counts the instructions of TAPS taps of
-// one KIND instead, from each press to the end of its frame's render commands (issued) or to
-// its swap (swapped), on every thread, after as many taps uncounted:
-//   muse_tap_bench --count=issued|swapped KIND TAPS
+// one KIND instead, from each press to its frame's swap, on every thread, after as many taps
+// uncounted:
+//   muse_tap_bench --count KIND TAPS
 // where KIND is one of the names below, such as themes or generate_npc.
 #include <QtQml/qqmlextensionplugin.h>
 #include <malloc.h>
@@ -71,9 +71,6 @@ const std::vector<TapKind>& Kinds() {
 // work in that time, which leaves out the event loop's sleeps until the frame is due and the
 // wait for the render thread to finish an earlier frame. The swap ends the work because a
 // renderer may draw the pixels only then, as Mesa's llvmpipe does on the CPU.
-// Where a tap's instructions stop being counted, if they are.
-enum class CountedUntil { kNotCounted, kIssued, kSwapped };
-
 struct TapTimes {
   double toFrameMs = -1;
   double workMs = -1;
@@ -102,9 +99,7 @@ class Tapper : public QObject {
     QObject::connect(
         window, &QQuickWindow::afterRendering, window,
         [this] {
-          if (!shown_ || issued_ >= 0) return;
-          issued_ = MonotonicNs();
-          if (counted_ == CountedUntil::kIssued) CALLGRIND_STOP_INSTRUMENTATION;
+          if (shown_ && issued_ < 0) issued_ = MonotonicNs();
         },
         direct);
     QObject::connect(
@@ -113,7 +108,7 @@ class Tapper : public QObject {
           lastSwap_ = MonotonicNs();
           if (!shown_ || swapped_ >= 0) return;
           swapped_ = MonotonicNs();
-          if (counted_ == CountedUntil::kSwapped) CALLGRIND_STOP_INSTRUMENTATION;
+          if (counted_) CALLGRIND_STOP_INSTRUMENTATION;
           QMetaObject::invokeMethod(
               &loop_, [this] { loop_.quit(); }, Qt::QueuedConnection);
         },
@@ -143,8 +138,8 @@ class Tapper : public QObject {
     return Item(what)->property("text").toString();
   }
 
-  // From now on each tap's instructions are counted until `until`.
-  void CountUntil(CountedUntil until) { counted_ = until; }
+  // From now on each tap's instructions are counted, or no longer.
+  void Count(bool counted) { counted_ = counted; }
 
   // A press and a release at the centre of `control`, and its figures once a frame shows
   // `shows` as it was right after the tap; negative when no frame came within a second.
@@ -155,7 +150,7 @@ class Tapper : public QObject {
     shown_ = false;
     issued_ = swapped_ = -1;
     idle_ = 0;
-    if (counted_ != CountedUntil::kNotCounted) {
+    if (counted_) {
       Quieten();
       CALLGRIND_START_INSTRUMENTATION;
     }
@@ -230,7 +225,7 @@ class Tapper : public QObject {
   QTimer timeout_;
   const char* shows_ = nullptr;
   QString expected_;
-  std::atomic<CountedUntil> counted_ = CountedUntil::kNotCounted;
+  std::atomic<bool> counted_ = false;
   // Written on one thread and read on the other; the GUI thread only arms a tap once
   // `expected_` holds, and reads the frame's times once the render thread set `shown_`.
   std::atomic<bool> armed_ = false;
@@ -293,9 +288,9 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
   return true;
 }
 
-// `taps` taps of the kind named `name`, counted until `until`, after as many uncounted; false
-// when there is no such kind or a frame never came.
-bool CountKind(Tapper& tapper, const std::string& name, CountedUntil until, int taps) {
+// `taps` taps of the kind named `name`, counted, after as many uncounted; false when there is
+// no such kind or a frame never came.
+bool CountKind(Tapper& tapper, const std::string& name, int taps) {
   const auto kind = std::find_if(Kinds().begin(), Kinds().end(),
                                  [&](const TapKind& candidate) { return candidate.name == name; });
   if (kind == Kinds().end()) {
@@ -304,14 +299,14 @@ bool CountKind(Tapper& tapper, const std::string& name, CountedUntil until, int 
   }
   if (kind->tab != nullptr) tapper.Tap(kind->tab);
   for (int i = 0; i < 2 * taps; ++i) {
-    if (i == taps) tapper.CountUntil(until);
+    if (i == taps) tapper.Count(true);
     if (tapper.Tap(kind->controls[static_cast<std::size_t>(i) % kind->controls.size()], kind->shows)
             .toFrameMs < 0) {
       std::fprintf(stderr, "no frame showed tap %d of %s\n", i, kind->name);
       return false;
     }
   }
-  tapper.CountUntil(CountedUntil::kNotCounted);
+  tapper.Count(false);
   std::printf("{\"kind\": \"%s\", \"taps\": %d}\n", kind->name, taps);
   return true;
 }
@@ -320,11 +315,9 @@ bool CountKind(Tapper& tapper, const std::string& name, CountedUntil until, int 
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  const std::string count = argc > 1 ? argv[1] : "";
-  const bool counting = count.rfind("--count=", 0) == 0;
-  const std::string until = counting ? count.substr(8) : "";
-  if (counting && (argc != 4 || (until != "issued" && until != "swapped"))) {
-    std::fprintf(stderr, "usage: %s [TAPS] | --count=issued|swapped KIND TAPS\n", argv[0]);
+  const bool counting = argc > 1 && std::string(argv[1]) == "--count";
+  if (counting && argc != 4) {
+    std::fprintf(stderr, "usage: %s [TAPS] | --count KIND TAPS\n", argv[0]);
     return 2;
   }
   const char* given = counting ? argv[3] : argc > 1 ? argv[1] : nullptr;
@@ -341,12 +334,7 @@ int main(int argc, char* argv[]) {
   const long afterStart = muse::bench::PeakResidentKiB();
 
   tapper.emplace(window);
-  if (counting) {
-    return CountKind(*tapper, argv[2],
-                     until == "issued" ? CountedUntil::kIssued : CountedUntil::kSwapped, taps)
-               ? EXIT_SUCCESS
-               : EXIT_FAILURE;
-  }
+  if (counting) return CountKind(*tapper, argv[2], taps) ? EXIT_SUCCESS : EXIT_FAILURE;
   // A few of each first: French glyphs and every theme's textures are made once.
   if (!TapEveryKind(*tapper, 20, false)) return EXIT_FAILURE;
   const long afterWarmUp = muse::bench::PeakResidentKiB();
