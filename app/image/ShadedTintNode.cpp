@@ -29,6 +29,7 @@ void ShadedTintNode::setTexture(std::shared_ptr<QSGTexture> texture) {
   texture->setFiltering(QSGTexture::Linear);
   material_.setTexture(texture.get());
   texture_ = std::move(texture);
+  BlendWhereNeeded();
   border_ = -1;
   markDirty(DirtyMaterial);
 }
@@ -36,7 +37,15 @@ void ShadedTintNode::setTexture(std::shared_ptr<QSGTexture> texture) {
 void ShadedTintNode::setTint(const QColor& tint) {
   if (tint == material_.tint()) return;
   material_.setTint(tint);
+  BlendWhereNeeded();
   markDirty(DirtyMaterial);
+}
+
+// An opaque picture in an opaque tint covers what lies under it, as an opaque rectangle
+// does, and needs no blending.
+void ShadedTintNode::BlendWhereNeeded() {
+  material_.setFlag(QSGMaterial::Blending, texture_ == nullptr || texture_->hasAlphaChannel() ||
+                                               material_.tint().alpha() < 255);
 }
 
 void ShadedTintNode::layout(const QRectF& rect, qreal border) {

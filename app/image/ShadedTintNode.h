@@ -24,6 +24,8 @@ class ShadedTintNode : public QSGGeometryNode {
   void layout(const QRectF& rect, qreal border);
 
  private:
+  void BlendWhereNeeded();
+
   // First, so that it goes last: the material refers to it.
   std::shared_ptr<QSGTexture> texture_;
   QSGGeometry geometry_;

@@ -73,7 +73,7 @@ QSGNode* TintedImage::UpdateShadedNode(ShadedTintNode* node) {
     pictureStale_ = true;
   }
   if (pictureStale_) {
-    std::shared_ptr<QSGTexture> texture = TintedTexture(window(), SourcePath(), Qt::white);
+    std::shared_ptr<QSGTexture> texture = TintedTexture(window(), SourcePath(), Qt::white, true);
     if (texture == nullptr) {
       delete node;
       return nullptr;

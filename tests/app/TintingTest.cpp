@@ -9,15 +9,16 @@
 
 namespace {
 
-// Every alpha across, a colour ramp down, each channel on its own slope, so that a channel
-// multiplied by the wrong factor or an alpha counted twice shows somewhere.
-QImage Ramps(QSize size) {
+// Every alpha across, unless `opaque`, and a colour ramp down, each channel on its own slope,
+// so that a channel multiplied by the wrong factor or an alpha counted twice shows somewhere.
+QImage Ramps(QSize size, bool opaque) {
   QImage ramps(size, QImage::Format_ARGB32);
   for (int y = 0; y < size.height(); ++y) {
     for (int x = 0; x < size.width(); ++x) {
-      ramps.setPixelColor(x, y,
-                          QColor(255 * y / (size.height() - 1), 255 - 255 * x / (size.width() - 1),
-                                 (85 * x + 40 * y) % 256, 255 * x / (size.width() - 1)));
+      ramps.setPixelColor(
+          x, y,
+          QColor(255 * y / (size.height() - 1), 255 - 255 * x / (size.width() - 1),
+                 (85 * x + 40 * y) % 256, opaque ? 255 : 255 * x / (size.width() - 1)));
     }
   }
   return ramps.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -76,18 +77,22 @@ class TintingTest : public QObject {
 
   // What the window's renderer draws, multiplied on the GPU by a material or on the CPU for the
   // software renderer, is what MultiplyByTint makes, within a step of rounding: whole, as a
-  // nine-patch at its own size, and after each new tint, which a theme tap gives.
+  // nine-patch at its own size, opaque, which a GPU draws with no blending while the tint is
+  // opaque, and after each new tint, which a theme tap gives.
   void rendererDrawsTheMultiplication_data() {
     QTest::addColumn<int>("border");
-    QTest::addRow("whole") << 0;
-    QTest::addRow("nine-patch") << 9;
+    QTest::addColumn<bool>("opaque");
+    QTest::addRow("whole") << 0 << false;
+    QTest::addRow("nine-patch") << 9 << false;
+    QTest::addRow("opaque") << 0 << true;
   }
 
   void rendererDrawsTheMultiplication() {
     QFETCH(int, border);
+    QFETCH(bool, opaque);
     const QTemporaryDir folder;
     const QString path = folder.filePath("ramps.argb");
-    const QImage picture = Ramps(QSize(48, 30));
+    const QImage picture = Ramps(QSize(48, 30), opaque);
     QVERIFY(muse::app::WriteRawPicture(picture, path));
     QQuickWindow window;
     window.resize(80, 60);
