@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "AppFixture.h"
-#include "adapters/ItemSearch.h"
+#include "host/ItemSearch.h"
 #include "image/PictureProvider.h"
 
 using muse::app::FindItemByName;
