@@ -28,6 +28,11 @@ const captions = {
   redraw_magical: "redraw one field: the magic item",
   walk: "`Back` or `Forward`, one step of the character card",
   copy: "copy the character card",
+  lock_generate: "`Generate`, character panel, goal and how locked",
+  keep: "keep a result on a full list of 500, written for storage",
+  write_kept: "write the full list of 500 kept results",
+  encode_link: "encode the character's link",
+  decode_link: "decode a character's link",
 };
 const noAllocationTarget = new Set(["floor", "startup_fill"]);
 

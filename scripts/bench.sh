@@ -27,7 +27,8 @@ core_stage() {
 instruction_stage() {
   local short=100 long=1100 runs=3
   local operations=(floor generate_all generate_npc generate_magical generate_place
-    actualize_text switch_language startup_fill redraw_name redraw_goal redraw_magical walk copy)
+    actualize_text switch_language startup_fill redraw_name redraw_goal redraw_magical walk copy
+    lock_generate keep write_kept encode_link decode_link)
   local work="$RESULTS/callgrind"
   mkdir -p "$work"
   for operation in "${operations[@]}"; do

@@ -3,9 +3,11 @@
 #include <QColor>
 
 #include "AdIdentifiers.h"
+#include "LinkAddress.h"
+#include "generation/Field.h"
+#include "host/Host.h"
 #include "host/QmlScene.h"
 #include "host/StandInAdvertising.h"
-#include "host/Host.h"
 
 namespace muse::app {
 namespace {
@@ -27,6 +29,11 @@ RandomSource*& ChosenSource() {
   return source;
 }
 
+QString& ChosenAddress() {
+  static QString address;
+  return address;
+}
+
 }  // namespace
 
 Bridge::Bridge(QQmlEngine* engine) : localisation_(engine) {}
@@ -37,19 +44,25 @@ Bridge* Bridge::create(QQmlEngine* engine, QJSEngine*) { return new Bridge(engin
 
 void Bridge::drawFrom(RandomSource* source) { ChosenSource() = source; }
 
+void Bridge::linkAfter(const QString& address) { ChosenAddress() = address; }
+
 void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
-                   const QVariantList& glowColors) {
+                   const QVariantList& glowColors, const QString& link) {
   if (host_ || window == nullptr) return;
   scene_ = std::make_unique<QmlScene>(window->contentItem());
   advertising_ = std::make_unique<StandInAdvertising>(scene_->FindItem("BannerSlot"));
+  storage_ = std::make_unique<QtKeptStorage>(QtKeptStorage::DefaultPath());
   RandomSource* random = ChosenSource() != nullptr ? ChosenSource() : &random_;
-  HostServices services{scene_.get(),       random,     &log_, &localisation_,
-                        advertising_.get(), &clipboard_};
-  host_ = std::make_unique<Host>(services, ThemePalette{ToColors(mainColors), ToColors(glowColors)},
-                                 AdSettings{kAdApplicationId, kAdBannerUnitId});
+  HostServices services{scene_.get(),       random,      &log_,         &localisation_,
+                        advertising_.get(), &clipboard_, storage_.get()};
+  host_ = std::make_unique<Host>(
+      services, ThemePalette{ToColors(mainColors), ToColors(glowColors)},
+      AdSettings{kAdApplicationId, kAdBannerUnitId},
+      ChosenAddress().isEmpty() ? std::string(kLinkAddress) : ChosenAddress().toStdString());
   host_->Run();
-  emit categoryChanged();
-  emit historyChanged();
+  if (!link.isEmpty()) host_->OpenLink(link.toStdString());
+  emit started();
+  Changed();
 }
 
 QString Bridge::category() const {
@@ -82,7 +95,10 @@ void Bridge::showPlacePanel() {
 }
 
 void Bridge::generate() { Step(&Host::Generate); }
-void Bridge::switchLanguage() { Run(&Host::SwitchLanguage); }
+void Bridge::switchLanguage() {
+  Run(&Host::SwitchLanguage);
+  emit keptChanged();
+}
 void Bridge::red() { Run(&Host::Red); }
 void Bridge::blue() { Run(&Host::Blue); }
 void Bridge::green() { Run(&Host::Green); }
@@ -98,5 +114,61 @@ void Bridge::forward() { Step(&Host::Forward); }
 void Bridge::copy() { Run(&Host::Copy); }
 bool Bridge::canGoBack() const { return host_ && host_->CanGoBack(); }
 bool Bridge::canGoForward() const { return host_ && host_->CanGoForward(); }
+
+void Bridge::toggleLock(const QString& label) {
+  if (!host_) return;
+  host_->ToggleLock(label.toStdString());
+  emit locksChanged();
+}
+
+void Bridge::keep() {
+  if (!host_) return;
+  host_->Keep();
+  emit keptChanged();
+}
+
+void Bridge::OnKept(void (Host::*operation)(std::size_t), int position) {
+  if (!host_ || position < 0) return;
+  (host_.get()->*operation)(static_cast<std::size_t>(position));
+  emit keptChanged();
+}
+
+void Bridge::openKept(int position) {
+  OnKept(&Host::OpenKept, position);
+  emit categoryChanged();
+  emit historyChanged();
+}
+
+void Bridge::copyKept(int position) { OnKept(&Host::CopyKept, position); }
+void Bridge::shareKept(int position) { OnKept(&Host::CopyKeptLink, position); }
+void Bridge::removeKept(int position) { OnKept(&Host::RemoveKept, position); }
+void Bridge::share() { Run(&Host::CopyShareLink); }
+
+void Bridge::Changed() {
+  emit categoryChanged();
+  emit historyChanged();
+  emit keptChanged();
+}
+
+QStringList Bridge::locked() const {
+  QStringList labels;
+  if (!host_) return labels;
+  for (const FieldInfo& field : kFieldTable) {
+    if (host_->Locked(field.label)) labels.append(QString::fromUtf8(field.label));
+  }
+  return labels;
+}
+
+QStringList Bridge::kept() const {
+  QStringList texts;
+  if (!host_) return texts;
+  for (std::size_t i = 0; i < host_->KeptCount(); ++i) {
+    const std::string_view text = host_->KeptText(i);
+    texts.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  }
+  return texts;
+}
+
+bool Bridge::canShare() const { return host_ && host_->CanShare(); }
 
 }  // namespace muse::app

@@ -22,27 +22,37 @@
 <context>
     <name>CardControls</name>
     <message>
-        <location filename="../qml/CardControls.qml" line="60"/>
+        <location filename="../qml/CardControls.qml" line="24"/>
         <source>Previous result</source>
         <translation>Previous result</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="68"/>
+        <location filename="../qml/CardControls.qml" line="32"/>
         <source>Next result</source>
         <translation>Next result</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="76"/>
+        <location filename="../qml/CardControls.qml" line="40"/>
         <source>Copy the result</source>
         <translation>Copy the result</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="110"/>
+        <location filename="../qml/CardControls.qml" line="47"/>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="59"/>
         <source>Copied</source>
         <translation>Copied</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="149"/>
+        <location filename="../qml/CardControls.qml" line="60"/>
+        <source>Link copied</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="61"/>
         <source>Could not copy</source>
         <translation>Could not copy</translation>
     </message>
@@ -50,17 +60,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="103"/>
+        <location filename="../qml/CategoryTabs.qml" line="258"/>
         <source>Character</source>
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="112"/>
+        <location filename="../qml/CategoryTabs.qml" line="268"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="121"/>
+        <location filename="../qml/CategoryTabs.qml" line="278"/>
         <source>Place</source>
         <translation>Place</translation>
     </message>
@@ -76,45 +86,147 @@
 <context>
     <name>GenerateButton</name>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="15"/>
+        <location filename="../qml/GenerateButton.qml" line="14"/>
         <source>Generate</source>
         <translation>Generate</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="29"/>
+        <location filename="../qml/GenerateButton.qml" line="36"/>
         <source>Draws a new result for the open tab</source>
         <translation>Draws a new result for the open tab</translation>
     </message>
 </context>
 <context>
+    <name>KeepControls</name>
+    <message>
+        <location filename="../qml/KeepControls.qml" line="17"/>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeepControls.qml" line="24"/>
+        <source>Kept</source>
+        <translation>Kept</translation>
+    </message>
+</context>
+<context>
+    <name>KeptList</name>
+    <message>
+        <location filename="../qml/KeptList.qml" line="23"/>
+        <source>Kept results</source>
+        <translation>Kept results</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="38"/>
+        <source>Nothing kept yet. Keep puts the card&apos;s result here.</source>
+        <translation>Nothing kept yet. Keep puts the card&apos;s result here.</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="109"/>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="119"/>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="126"/>
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="134"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>LockToggle</name>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="10"/>
+        <source>Lock name</source>
+        <translation>Lock name</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="11"/>
+        <source>Lock alignment</source>
+        <translation>Lock alignment</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="12"/>
+        <source>Lock goal</source>
+        <translation>Lock goal</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="13"/>
+        <source>Lock how</source>
+        <translation>Lock how</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="14"/>
+        <source>Lock particularity</source>
+        <translation>Lock particularity</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <location filename="../qml/Notice.qml" line="10"/>
+        <source>Kept</source>
+        <translation>Kept</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="11"/>
+        <source>Kept. The list was full: the oldest went</source>
+        <translation>Kept. The list was full: the oldest went</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="12"/>
+        <source>Storage refused: nothing was changed</source>
+        <translation>Storage refused: nothing was changed</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="13"/>
+        <source>Kept results unreadable: the file was set aside</source>
+        <translation>Kept results unreadable: the file was set aside</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="14"/>
+        <source>This link could not be read</source>
+        <translation>This link could not be read</translation>
+    </message>
+</context>
+<context>
     <name>NpcPanel</name>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="31"/>
+        <location filename="../qml/NpcPanel.qml" line="85"/>
         <source>Character</source>
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="51"/>
+        <location filename="../qml/NpcPanel.qml" line="114"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="58"/>
+        <location filename="../qml/NpcPanel.qml" line="132"/>
         <source>Alignment</source>
         <translation>Alignment</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="71"/>
+        <location filename="../qml/NpcPanel.qml" line="139"/>
         <source>Goal</source>
         <translation>Goal</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="84"/>
+        <location filename="../qml/NpcPanel.qml" line="146"/>
         <source>How</source>
         <translation>How</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="97"/>
+        <location filename="../qml/NpcPanel.qml" line="153"/>
         <source>Particularity</source>
         <translation>Particularity</translation>
     </message>
@@ -160,12 +272,12 @@
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="65"/>
+        <location filename="../qml/ResultCard.qml" line="88"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="77"/>
+        <location filename="../qml/ResultCard.qml" line="100"/>
         <source>Place to visit</source>
         <translation>Place to visit</translation>
     </message>
@@ -178,17 +290,17 @@
         <translation>%1, chosen</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="63"/>
+        <location filename="../qml/ThemeButtons.qml" line="61"/>
         <source>Red theme</source>
         <translation>Red theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="70"/>
+        <location filename="../qml/ThemeButtons.qml" line="68"/>
         <source>Blue theme</source>
         <translation>Blue theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="77"/>
+        <location filename="../qml/ThemeButtons.qml" line="75"/>
         <source>Green theme</source>
         <translation>Green theme</translation>
     </message>

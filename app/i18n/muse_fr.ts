@@ -22,27 +22,37 @@
 <context>
     <name>CardControls</name>
     <message>
-        <location filename="../qml/CardControls.qml" line="60"/>
+        <location filename="../qml/CardControls.qml" line="24"/>
         <source>Previous result</source>
         <translation>Résultat précédent</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="68"/>
+        <location filename="../qml/CardControls.qml" line="32"/>
         <source>Next result</source>
         <translation>Résultat suivant</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="76"/>
+        <location filename="../qml/CardControls.qml" line="40"/>
         <source>Copy the result</source>
         <translation>Copier le résultat</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="110"/>
+        <location filename="../qml/CardControls.qml" line="47"/>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="59"/>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
     <message>
-        <location filename="../qml/CardControls.qml" line="149"/>
+        <location filename="../qml/CardControls.qml" line="60"/>
+        <source>Link copied</source>
+        <translation>Lien copié</translation>
+    </message>
+    <message>
+        <location filename="../qml/CardControls.qml" line="61"/>
         <source>Could not copy</source>
         <translation>Copie impossible</translation>
     </message>
@@ -50,17 +60,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="103"/>
+        <location filename="../qml/CategoryTabs.qml" line="258"/>
         <source>Character</source>
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="112"/>
+        <location filename="../qml/CategoryTabs.qml" line="268"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="121"/>
+        <location filename="../qml/CategoryTabs.qml" line="278"/>
         <source>Place</source>
         <translation>Lieu</translation>
     </message>
@@ -76,45 +86,147 @@
 <context>
     <name>GenerateButton</name>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="15"/>
+        <location filename="../qml/GenerateButton.qml" line="14"/>
         <source>Generate</source>
         <translation>Générer</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="29"/>
+        <location filename="../qml/GenerateButton.qml" line="36"/>
         <source>Draws a new result for the open tab</source>
         <translation>Tire un nouveau résultat pour l’onglet ouvert</translation>
     </message>
 </context>
 <context>
+    <name>KeepControls</name>
+    <message>
+        <location filename="../qml/KeepControls.qml" line="17"/>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeepControls.qml" line="24"/>
+        <source>Kept</source>
+        <translation>Gardés</translation>
+    </message>
+</context>
+<context>
+    <name>KeptList</name>
+    <message>
+        <location filename="../qml/KeptList.qml" line="23"/>
+        <source>Kept results</source>
+        <translation>Résultats gardés</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="38"/>
+        <source>Nothing kept yet. Keep puts the card&apos;s result here.</source>
+        <translation>Rien de gardé pour l’instant. Garder met ici le résultat de la carte.</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="109"/>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="119"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="126"/>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <location filename="../qml/KeptList.qml" line="134"/>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>LockToggle</name>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="10"/>
+        <source>Lock name</source>
+        <translation>Verrouiller le nom</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="11"/>
+        <source>Lock alignment</source>
+        <translation>Verrouiller l&apos;alignement</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="12"/>
+        <source>Lock goal</source>
+        <translation>Verrouiller l&apos;objectif</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="13"/>
+        <source>Lock how</source>
+        <translation>Verrouiller le moyen</translation>
+    </message>
+    <message>
+        <location filename="../qml/LockToggle.qml" line="14"/>
+        <source>Lock particularity</source>
+        <translation>Verrouiller la particularité</translation>
+    </message>
+</context>
+<context>
+    <name>Notice</name>
+    <message>
+        <location filename="../qml/Notice.qml" line="10"/>
+        <source>Kept</source>
+        <translation>Gardé</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="11"/>
+        <source>Kept. The list was full: the oldest went</source>
+        <translation>Gardé. La liste était pleine&#xa0;: le plus ancien est parti</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="12"/>
+        <source>Storage refused: nothing was changed</source>
+        <translation>Stockage refusé&#xa0;: rien n’a changé</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="13"/>
+        <source>Kept results unreadable: the file was set aside</source>
+        <translation>Résultats gardés illisibles&#xa0;: le fichier est mis de côté</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="14"/>
+        <source>This link could not be read</source>
+        <translation>Ce lien n’a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>NpcPanel</name>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="31"/>
+        <location filename="../qml/NpcPanel.qml" line="85"/>
         <source>Character</source>
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="51"/>
+        <location filename="../qml/NpcPanel.qml" line="114"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="58"/>
+        <location filename="../qml/NpcPanel.qml" line="132"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="71"/>
+        <location filename="../qml/NpcPanel.qml" line="139"/>
         <source>Goal</source>
         <translation>Objectif</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="84"/>
+        <location filename="../qml/NpcPanel.qml" line="146"/>
         <source>How</source>
         <translation>Moyen</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="97"/>
+        <location filename="../qml/NpcPanel.qml" line="153"/>
         <source>Particularity</source>
         <translation>Particularité</translation>
     </message>
@@ -160,12 +272,12 @@
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="65"/>
+        <location filename="../qml/ResultCard.qml" line="88"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="77"/>
+        <location filename="../qml/ResultCard.qml" line="100"/>
         <source>Place to visit</source>
         <translation>Lieu à visiter</translation>
     </message>
@@ -178,17 +290,17 @@
         <translation>%1, choisi</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="63"/>
+        <location filename="../qml/ThemeButtons.qml" line="61"/>
         <source>Red theme</source>
         <translation>Thème rouge</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="70"/>
+        <location filename="../qml/ThemeButtons.qml" line="68"/>
         <source>Blue theme</source>
         <translation>Thème bleu</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="77"/>
+        <location filename="../qml/ThemeButtons.qml" line="75"/>
         <source>Green theme</source>
         <translation>Thème vert</translation>
     </message>

@@ -1,87 +1,14 @@
 import QtQuick
 import Muse
 
-// Back, forward and copy for the open card, with the confirmation a copy shows.
-// Back and forward are disabled where the card's history ends.
+// Back, forward, copy and share for the open card, with the confirmation a copy shows. Back
+// and forward are disabled where the card's history ends; share is there only where the build
+// makes links.
 Item {
     id: controls
 
     // The confirmation's rim: the card's captions' colour.
     property color accent: Theme.text
-
-    component CardButton: Pressable {
-        id: button
-
-        property string text
-        property string iconName
-        property bool tipWanted: false
-
-        implicitWidth: Theme.touchTarget
-        implicitHeight: Theme.touchTarget
-        hoverEnabled: true
-        opacity: enabled ? 1 : 0.35
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.onPressAction: button.clicked()
-        z: hovered ? 1 : 0
-
-        onHoveredChanged: {
-            if (hovered)
-                button.tipWanted = true;
-        }
-
-        // The button's name over it, once a mouse has rested on it a moment; made when a
-        // mouse first comes, never at start-up.
-        Loader {
-            active: button.tipWanted
-
-            sourceComponent: Rectangle {
-                objectName: "cardTip"
-                x: (button.width - width) / 2
-                y: -height - 6
-                width: name.implicitWidth + 16
-                height: name.implicitHeight + 8
-                radius: 4
-                color: Theme.bannerBackground
-                border.color: Qt.rgba(1, 1, 1, 0.4)
-                visible: button.hovered && !wait.running
-                Accessible.ignored: true
-
-                Timer {
-                    id: wait
-
-                    interval: 600
-                    running: button.hovered
-                }
-
-                Text {
-                    id: name
-
-                    anchors.centerIn: parent
-                    text: button.text
-                    color: Theme.text
-                    font.pixelSize: Theme.textSize * 0.9
-                }
-            }
-        }
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: 38
-            height: 38
-            radius: 19
-            color: Qt.rgba(1, 1, 1, button.pressed ? 0.24 : button.hovered ? 0.14 : 0.07)
-            border.color: Qt.rgba(1, 1, 1, 0.4)
-        }
-
-        Image {
-            anchors.centerIn: parent
-            width: 22
-            height: 22
-            source: "image://muse/" + button.iconName
-            sourceSize: Qt.size(22, 22)
-        }
-    }
 
     implicitWidth: buttons.implicitWidth
     implicitHeight: buttons.implicitHeight
@@ -91,7 +18,7 @@ Item {
 
         spacing: 0
 
-        CardButton {
+        IconButton {
             objectName: "backButton"
             iconName: "back"
             text: qsTr("Previous result")
@@ -99,7 +26,7 @@ Item {
             onClicked: Bridge.back()
         }
 
-        CardButton {
+        IconButton {
             objectName: "forwardButton"
             iconName: "forward"
             text: qsTr("Next result")
@@ -107,11 +34,19 @@ Item {
             onClicked: Bridge.forward()
         }
 
-        CardButton {
+        IconButton {
             objectName: "copyButton"
             iconName: "copy"
             text: qsTr("Copy the result")
             onClicked: Bridge.copy()
+        }
+
+        IconButton {
+            objectName: "shareButton"
+            iconName: "share"
+            text: qsTr("Share")
+            visible: Bridge.canShare
+            onClicked: Bridge.share()
         }
     }
 
@@ -120,12 +55,17 @@ Item {
     Rectangle {
         id: confirmation
 
-        property bool failed: false
+        readonly property var notes: ({
+                "copied": qsTr("Copied"),
+                "linkCopied": qsTr("Link copied"),
+                "copyFailed": qsTr("Could not copy")
+            })
+        property string trigger: "copied"
 
         function fire(trigger: string) {
-            if (trigger !== "copied" && trigger !== "copyFailed")
+            if (!(trigger in notes))
                 return;
-            failed = trigger === "copyFailed";
+            confirmation.trigger = trigger;
             note.restart();
         }
 
@@ -146,7 +86,7 @@ Item {
             id: copied
 
             anchors.centerIn: parent
-            text: confirmation.failed ? qsTr("Could not copy") : qsTr("Copied")
+            text: confirmation.notes[confirmation.trigger]
             color: Theme.text
             font.pixelSize: Theme.textSize * 0.9
             font.bold: true

@@ -18,6 +18,8 @@ Window {
     // In portrait the card's controls go beside the generate control where the row has
     // room for both, so that the card keeps its height for the result; else on the card.
     readonly property bool controlsBesideGenerate: portrait && generate.implicitWidth + controls.width + margin <= card.width
+    // A link to open once the core has started, as the program's command line gives it.
+    property string link
 
     width: 800
     height: 360
@@ -27,7 +29,7 @@ Window {
     title: "Muse"
     color: Theme.window
 
-    Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors)
+    Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors, link)
 
     TintedImage {
         objectName: "background"
@@ -124,8 +126,14 @@ Window {
             }
         ]
 
-        // Return and Enter activate the focused control, as Space does.
+        // Return and Enter activate the focused control, as Space does; Escape closes the
+        // kept list.
         Keys.onPressed: event => {
+            if (event.key === Qt.Key_Escape && card.keptShown) {
+                event.accepted = true;
+                card.keptShown = false;
+                return;
+            }
             const control = window.activeFocusItem;
             if ((event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) || !control || typeof control.clicked !== "function")
                 return;
@@ -175,8 +183,19 @@ Window {
 
             accent: card.captionColor
 
-            x: window.controlsBesideGenerate ? card.x : card.x + (card.width - width) / 2
+            x: window.controlsBesideGenerate ? card.x : card.x + (card.width - width - (window.portrait ? 0 : keeping.width)) / 2
             y: window.controlsBesideGenerate ? generate.y + (generate.height - height) / 2 : card.y + card.height - 12 - height
+        }
+
+        // In portrait between the swatches and the flag; in landscape after the card's other
+        // controls.
+        KeepControls {
+            id: keeping
+
+            x: window.portrait ? themes.x + themes.width + (flag.x - themes.x - themes.width - width) / 2 : controls.x + controls.width
+            y: window.portrait ? themes.y + (themes.height - height) / 2 : controls.y
+            keptShown: card.keptShown
+            onKeptToggled: card.keptShown = !card.keptShown
         }
 
         GenerateButton {
@@ -185,7 +204,27 @@ Window {
             readonly property real room: window.sideHeight - themes.height - window.margin
 
             fill: card.frameTint
-            onClicked: Bridge.generate()
+            onClicked: {
+                card.keptShown = false;
+                Bridge.generate();
+            }
+        }
+
+        // Over the top of the card, where it hides no control.
+        Notice {
+            x: card.x + (card.width - width) / 2
+            y: card.y + 10
+            z: 10
+            room: card.width - 24
+        }
+
+        // Another tab, or a kept result opened, shows a card's result again.
+        Connections {
+            function onCategoryChanged() {
+                card.keptShown = false;
+            }
+
+            target: Bridge
         }
     }
 

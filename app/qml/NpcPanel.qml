@@ -12,20 +12,61 @@ Flickable {
     readonly property real captionWidth: Math.max(alignmentRow.captionImplicitWidth, goalRow.captionImplicitWidth, howRow.captionImplicitWidth, particularityRow.captionImplicitWidth)
     // Captions go above their values once a value beside its caption would get
     // less than about twenty characters a line.
-    readonly property bool stacked: width - captionWidth - alignmentRow.gap < valueSize * 12
+    readonly property bool stacked: width - lockRoom - captionWidth - alignmentRow.gap < valueSize * 12
     // The name's width at full size, measured once per name and size: reading the
     // metrics' font makes the measure follow a new size as well as a new name.
     readonly property real nameWidth: nameMetrics.font.pixelSize > 0 ? nameMetrics.advanceWidth(name.text) : 0
     readonly property real natural: name.height + alignmentRow.height + goalRow.height + howRow.height + particularityRow.height
+    // The column of lock toggles at the rows' right, clear of the panel's edge by the room their
+    // focus mark takes. Beside the captions when they are above their values, so that the values
+    // keep the panel's width.
+    readonly property real lockRoom: Theme.touchTarget + 8
+    // What a lock toggle shows.
+    readonly property real lockIcon: 22
 
-    // A captioned row of the character, at the panel's sizes, its captions in one column.
+    // Where each row's lock toggle is centred, in the column.
+    function lockCentre(row: Item): real {
+        return row.y + (row === name || !stacked ? row.height / 2 : row.captionBottom - lockIcon / 2 - 3);
+    }
+    // The lock toggles' height: a finger's where they are that far apart, else the least
+    // distance between two of them, so that no two overlap.
+    readonly property real lockHeight: {
+        const rows = [name, alignmentRow, goalRow, howRow, particularityRow];
+        let least = Theme.touchTarget;
+        for (let i = 1; i < rows.length; ++i)
+            least = Math.min(least, lockCentre(rows[i]) - lockCentre(rows[i - 1]));
+        return Math.floor(least);
+    }
+
+    // A row's lock toggle, beside it, or beside its caption where the caption is above the value:
+    // there its icon ends a little above the caption's line, clear of the value.
+    component RowLock: LockToggle {
+        required property Item row
+
+        x: panel.width - panel.lockRoom
+        y: panel.lockCentre(row) - row.y - height / 2
+        width: Theme.touchTarget
+        height: panel.lockHeight
+        disc: panel.lockIcon
+    }
+
+    // A captioned row of the character, at the panel's sizes, its captions in one column, and
+    // its lock toggle.
     component CharacterRow: ResultRow {
-        width: panel.width
+        id: characterRow
+
+        width: panel.width - (panel.stacked ? 0 : panel.lockRoom)
+        stackedCaptionWidth: width - panel.lockRoom
         captionWidth: panel.captionWidth
         stacked: panel.stacked
         captionSize: panel.captionSize
         valueSize: panel.valueSize
         captionColor: panel.captionColor
+
+        RowLock {
+            row: characterRow
+            field: characterRow.valueName
+        }
     }
 
     function toTop() {
@@ -34,7 +75,8 @@ Flickable {
 
     objectName: "NPCPanel"
     visible: false
-    clip: true
+    // Only while it scrolls: else a lock toggle's focus mark may reach past its edge.
+    clip: contentHeight > height + 1
     contentWidth: width
     contentHeight: column.height
     topMargin: Math.max(0, (height - contentHeight) / 2)
@@ -62,7 +104,7 @@ Flickable {
             id: name
 
             objectName: "NPCname"
-            width: column.width
+            width: column.width - panel.lockRoom
             height: Math.ceil(nameMetrics.lineSpacing)
             verticalAlignment: Text.AlignVCenter
             color: Theme.text
@@ -76,6 +118,11 @@ Flickable {
                 accent: panel.captionColor
                 width: parent.width
                 height: parent.height
+            }
+
+            RowLock {
+                row: name
+                field: name.objectName
             }
         }
 

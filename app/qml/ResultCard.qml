@@ -18,6 +18,8 @@ Item {
 
     // The height kept free at the bottom for the card's controls, where they lie on it.
     property real controlsRoom: 0
+    // Whether the kept results are shown in place of the card's result.
+    property bool keptShown: false
 
     objectName: "Generator"
 
@@ -51,12 +53,22 @@ Item {
         onForward: Bridge.forward()
     }
 
+    KeptList {
+        anchors.fill: content
+        visible: card.keptShown
+        captionSize: card.captionSize
+        valueSize: card.baseValueSize
+        captionColor: card.captionColor
+        onEntryOpened: card.keptShown = false
+    }
+
     Item {
         id: content
 
         anchors.fill: parent
         anchors.margins: 18
         anchors.bottomMargin: 18 + card.controlsRoom
+        visible: !card.keptShown
 
         NpcPanel {
             id: npcPanel

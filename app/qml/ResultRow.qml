@@ -9,11 +9,15 @@ Item {
     // The name of the label the core writes the result into, such as "goal".
     required property string valueName
     property real captionWidth: captionLabel.implicitWidth
+    // How wide the caption may be over its value, where something sits at the line's end.
+    property real stackedCaptionWidth: width
     property bool stacked: false
     property real captionSize: Theme.textSize
     property real valueSize: Theme.textSize
     property color captionColor: Theme.text
     readonly property real captionImplicitWidth: captionLabel.implicitWidth
+    // Where the caption's line ends, for what sits beside it.
+    readonly property real captionBottom: captionLabel.y + captionLabel.height
     readonly property real gap: 16
 
     implicitHeight: stacked ? captionLabel.height + valueLabel.contentHeight : Math.max(captionLabel.y + captionLabel.height, valueLabel.contentHeight)
@@ -31,7 +35,10 @@ Item {
         id: captionLabel
 
         text: row.caption
-        width: row.stacked ? row.width : row.captionWidth
+        width: row.stacked ? row.stackedCaptionWidth : row.captionWidth
+        // Over its value, a caption too long for its line shrinks, once the row has its width.
+        fontSizeMode: row.stacked && width > 0 ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: 8
         y: row.stacked ? 0 : Math.max(0, valueLabel.baselineOffset - baselineOffset)
         color: row.captionColor
         font.pixelSize: row.captionSize

@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 
-#include "host/ItemSearch.h"
 #include "host/Bridge.h"
+#include "host/ItemSearch.h"
 #include "image/PictureProvider.h"
 #include "screenshot/WidestDraws.h"
 #include "startup/Launch.h"
@@ -101,6 +101,9 @@ Scene Open(QSize size, bool french, const QString& theme) {
     std::fprintf(stderr, "The Muse screen could not be loaded.\n");
     return scene;
   }
+  // Laid out first, as a finger finds the screen: before, every control of a row lies at its
+  // start.
+  Settle(scene.window);
   if (french && !Press(scene.window, QStringLiteral("flagButton"))) scene.window = nullptr;
   if (scene.window != nullptr && !theme.isEmpty() &&
       !Press(scene.window, theme + QStringLiteral("Theme"))) {

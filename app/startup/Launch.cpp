@@ -121,7 +121,9 @@ std::unique_ptr<QQuickWindow> CreateScreen(QQmlEngine& engine, const QVariantMap
 std::unique_ptr<QQuickWindow> Launch(QQmlEngine& engine) {
   // Hidden until its size is chosen for the screen, so that a phone never shows it as a
   // small window first.
-  std::unique_ptr<QQuickWindow> window = CreateScreen(engine, {{QStringLiteral("visible"), false}});
+  const QStringList arguments = QCoreApplication::arguments();
+  std::unique_ptr<QQuickWindow> window = CreateScreen(
+      engine, {{QStringLiteral("visible"), false}, {QStringLiteral("link"), arguments.value(1)}});
   if (window == nullptr) {
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(EXIT_FAILURE); }, Qt::QueuedConnection);

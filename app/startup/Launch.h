@@ -24,7 +24,8 @@ std::unique_ptr<QQuickWindow> CreateScreen(QQmlEngine& engine, const QVariantMap
 // window icon where a window manager shows one. Should OpenGL fail to start on the window, the
 // program starts again in the same process and draws with the software renderer. When the
 // screen cannot be made, returns nullptr and quits the application with a failure status as
-// soon as its event loop runs.
+// soon as its event loop runs. The program's first argument, once Qt has taken its own, is a
+// link to open on the screen, as `muse-rpg 'https://…#v1/…'`.
 std::unique_ptr<QQuickWindow> Launch(QQmlEngine& engine);
 
 }  // namespace muse::app

@@ -6,7 +6,7 @@ namespace muse::bench {
 
 BenchCore::BenchCore(std::uint32_t seed)
     : random(seed),
-      host(HostServices{&scene, &random, &log, &localisation, nullptr, &clipboard},
+      host(HostServices{&scene, &random, &log, &localisation, nullptr, &clipboard, &storage},
            testing::StandardPalette(), {}) {
   host.Run();
 }

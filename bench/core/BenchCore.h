@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "NullScreen.h"
 #include "SeededRandom.h"
@@ -24,8 +25,11 @@ struct BenchCore {
   NullLog log;
   NullLocalisation localisation;
   NullClipboard clipboard;
+  NullStorage storage;
   Host host;
   std::optional<NPCGenerator> freshStore;
+  // What an operation writes out, such as a link, kept between runs as a host keeps it.
+  std::string text;
 };
 
 }  // namespace muse::bench

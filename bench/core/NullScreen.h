@@ -10,6 +10,7 @@
 #include "screen/Clipboard.h"
 #include "screen/DebugLog.h"
 #include "screen/Image.h"
+#include "screen/KeptStorage.h"
 #include "screen/Localisation.h"
 #include "screen/Scene.h"
 #include "screen/ScreenObject.h"
@@ -71,6 +72,17 @@ struct NullClipboard : Clipboard {
     listener.OnCopied(copy, true);
   }
   std::size_t copiedSize = 0;
+};
+
+// Takes every text and keeps only its size; holds nothing to read.
+struct NullStorage : KeptStorage {
+  Loaded Load(std::string&) override { return Loaded::Nothing; }
+  bool Save(std::string_view text) override {
+    savedSize = text.size();
+    return true;
+  }
+  bool MoveAside() override { return true; }
+  std::size_t savedSize = 0;
 };
 
 }  // namespace muse::bench

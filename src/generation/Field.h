@@ -155,11 +155,38 @@ constexpr std::optional<Field> FieldOfLabel(std::string_view name) {
   return std::nullopt;
 }
 
+// Each card with the navigation's `category` text that names it, in the order of `Card`.
+struct CardInfo {
+  Card card;
+  std::string_view category;
+};
+
+inline constexpr std::array kCardTable{CardInfo{Card::Character, "NPC"},
+                                       CardInfo{Card::Item, "magical"},
+                                       CardInfo{Card::Place, "place"}};
+
+inline constexpr auto kCards = [] {
+  std::array<Card, kCardTable.size()> cards{};
+  for (std::size_t i = 0; i < cards.size(); ++i) cards[i] = kCardTable[i].card;
+  return cards;
+}();
+
+static_assert([] {
+  for (std::size_t i = 0; i < kCardTable.size(); ++i) {
+    if (kCardTable[i].card != static_cast<Card>(i)) return false;
+  }
+  return true;
+}());
+
+constexpr std::string_view CategoryOf(Card card) {
+  return kCardTable[static_cast<std::size_t>(card)].category;
+}
+
 // The card of the navigation's `category` text, if it names one.
 constexpr std::optional<Card> CardOfCategory(std::string_view category) {
-  if (category == "NPC") return Card::Character;
-  if (category == "magical") return Card::Item;
-  if (category == "place") return Card::Place;
+  for (const CardInfo& info : kCardTable) {
+    if (info.category == category) return info.card;
+  }
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "generation/Field.h"
+#include "screen/AnimationController.h"
 #include "screen/Scene.h"
 #include "screen/ScreenNames.h"
 #include "screen/ScreenObject.h"
@@ -26,8 +27,9 @@ AnimationController* AnimatorOf(Scene* scene, std::string_view name) {
 
 }  // namespace
 
-Host::Host(HostServices services, ThemePalette palette, AdSettings adSettings)
-    : services_(services), faults_(services.log) {
+Host::Host(HostServices services, ThemePalette palette, AdSettings adSettings,
+           std::string linkAddress)
+    : services_(services), linkAddress_(std::move(linkAddress)), faults_(services.log) {
   themes.ColorList = std::move(palette.main);
   themes.GlowColorList = std::move(palette.glow);
   ads.applicationId = std::move(adSettings.applicationId);
@@ -82,6 +84,10 @@ void Host::Wire() {
   }
   session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
   session.faults = &faults_;
+  notice_ = AnimatorOf(scene, names::kNotice);
+  session.kept.storage = services_.storage;
+  session.kept.notice = notice_;
+  session.kept.faults = &faults_;
 }
 
 void Host::RunCreation() {
@@ -95,6 +101,7 @@ void Host::RunStartUp() {
   store.OnStart();
   navigation.OnStart();
   session.OnStart();
+  session.kept.Load(store);
   ads.OnStart();
 }
 
@@ -108,11 +115,7 @@ void Host::Blue() { themes.Blue(); }
 void Host::Green() { themes.Green(); }
 
 void Host::Redraw(std::string_view label) {
-  if (const std::optional<Field> field = FieldOfLabel(label)) {
-    session.Redraw(*field);
-  } else {
-    faults_.Report("no result row shows a label named \"" + std::string(label) + "\"");
-  }
+  if (const std::optional<Field> field = RowField(label)) session.Redraw(*field);
 }
 
 void Host::Back() { session.Back(); }
@@ -120,5 +123,90 @@ void Host::Forward() { session.Forward(); }
 void Host::Copy() { session.Copy(); }
 bool Host::CanGoBack() const { return session.CanGoBack(); }
 bool Host::CanGoForward() const { return session.CanGoForward(); }
+
+void Host::ToggleLock(std::string_view label) {
+  if (const std::optional<Field> field = RowField(label)) session.ToggleLock(*field);
+}
+
+bool Host::Locked(std::string_view label) const {
+  const std::optional<Field> field = FieldOfLabel(label);
+  return field && session.Locked(*field);
+}
+
+void Host::Keep() { session.Keep(); }
+std::size_t Host::KeptCount() const { return session.kept.Results().Size(); }
+
+std::string_view Host::KeptText(std::size_t position) {
+  const CardResult* result = session.kept.Results().At(position);
+  return result != nullptr ? session.TextOf(*result) : std::string_view();
+}
+
+void Host::OpenKept(std::size_t position) {
+  const CardResult* result = session.kept.Results().At(position);
+  if (result == nullptr) return;
+  const Card card = result->card;
+  if (session.Open(*result)) ShowCard(card);
+}
+
+void Host::CopyKept(std::size_t position) { session.CopyKept(position); }
+void Host::RemoveKept(std::size_t position) { session.kept.Remove(position); }
+
+std::string_view Host::ShareLink() {
+  const std::optional<CardResult> current = session.Current();
+  return CanShare() && current ? session.LinkTo(*current, linkAddress_) : std::string_view();
+}
+
+std::string_view Host::KeptLink(std::size_t position) {
+  const CardResult* result = session.kept.Results().At(position);
+  return CanShare() && result != nullptr ? session.LinkTo(*result, linkAddress_)
+                                         : std::string_view();
+}
+
+void Host::CopyShareLink() {
+  const std::optional<CardResult> current = session.Current();
+  if (CanShare() && current) session.CopyLink(*current, linkAddress_);
+}
+
+void Host::CopyKeptLink(std::size_t position) {
+  const CardResult* result = session.kept.Results().At(position);
+  if (CanShare() && result != nullptr) session.CopyLink(*result, linkAddress_);
+}
+
+void Host::OpenLink(std::string_view link) {
+  const LinkReading reading = session.OpenLink(link);
+  if (reading.outcome == ReadOutcome::Read) {
+    ShowCard(reading.shared.result.card);
+  } else {
+    Notify(names::kLinkUnreadableTrigger);
+  }
+}
+
+std::optional<Field> Host::RowField(std::string_view label) {
+  const std::optional<Field> field = FieldOfLabel(label);
+  if (!field) faults_.Report("no result row shows a label named \"" + std::string(label) + "\"");
+  return field;
+}
+
+void Host::ShowCard(Card card) {
+  switch (card) {
+    case Card::Character:
+      navigation.ShowNPCPanel();
+      break;
+    case Card::Item:
+      navigation.ShowMagicalPanel();
+      break;
+    case Card::Place:
+      navigation.ShowPlacePanel();
+      break;
+  }
+}
+
+void Host::Notify(std::string_view trigger) {
+  if (notice_ != nullptr) {
+    notice_->Fire(trigger);
+  } else {
+    faults_.Report("no screen object named \"Notice\" says what became of a link");
+  }
+}
 
 }  // namespace muse

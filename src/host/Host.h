@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "appearance/ThemeManager.h"
 #include "content/NPCGenerator.h"
+#include "generation/Field.h"
 #include "generation/Generator.h"
 #include "generation/NavigationManager.h"
 #include "screen/Color.h"
@@ -16,8 +18,10 @@
 namespace muse {
 
 class AdvertisingPackage;
+class AnimationController;
 class Clipboard;
 class DebugLog;
+class KeptStorage;
 class Localisation;
 class RandomSource;
 class Scene;
@@ -30,6 +34,7 @@ struct HostServices {
   Localisation* localisation = nullptr;
   AdvertisingPackage* advertising = nullptr;
   Clipboard* clipboard = nullptr;
+  KeptStorage* storage = nullptr;
 };
 
 // The screen's colours, by theme index: red, blue, green.
@@ -44,10 +49,13 @@ struct AdSettings {
 };
 
 // Creates the five components and the session, wires them to each other and to the
-// screen's objects by name, and runs the creation phase, then the start-up phase.
+// screen's objects by name, and runs the creation phase, then the start-up phase, which reads
+// the kept results. Links are made after `linkAddress`, the web app's address; without one,
+// none is made, though any link still opens.
 class Host {
  public:
-  Host(HostServices services, ThemePalette palette, AdSettings adSettings);
+  Host(HostServices services, ThemePalette palette, AdSettings adSettings,
+       std::string linkAddress = {});
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
@@ -76,6 +84,34 @@ class Host {
   bool CanGoBack() const;
   bool CanGoForward() const;
 
+  // Locks or unlocks the character's field whose label is named `label` against Generate.
+  void ToggleLock(std::string_view label);
+  bool Locked(std::string_view label) const;
+
+  // Keeps the open card's result on the device; the notice says how that went.
+  void Keep();
+  // The kept results, newest first: how many, and each as its card's copied text in the
+  // language of the moment, valid until the next call.
+  std::size_t KeptCount() const;
+  std::string_view KeptText(std::size_t position);
+  // Makes the kept result at `position` its card's current result and opens that card.
+  void OpenKept(std::size_t position);
+  void CopyKept(std::size_t position);
+  void RemoveKept(std::size_t position);
+
+  // Whether links are made: whether the build gave the web app's address.
+  bool CanShare() const { return !linkAddress_.empty(); }
+  // The link to the open card's result, or to the kept result at `position`, in the language of
+  // the moment and valid until the next call; empty where no link is made.
+  std::string_view ShareLink();
+  std::string_view KeptLink(std::size_t position);
+  // Puts that link on the clipboard, for a screen that shares by copying.
+  void CopyShareLink();
+  void CopyKeptLink(std::size_t position);
+  // Opens the result `link` holds on its card, in its language; a link that cannot be read
+  // changes nothing and the notice says so.
+  void OpenLink(std::string_view link);
+
   NPCGenerator store;
   ::muse::Generator generator;
   ::muse::NavigationManager navigation;
@@ -84,7 +120,14 @@ class Host {
   ::muse::Session session;
 
  private:
+  // The field shown by the label named `label`; another name is reported.
+  std::optional<Field> RowField(std::string_view label);
+  void ShowCard(Card card);
+  void Notify(std::string_view trigger);
+
   HostServices services_;
+  std::string linkAddress_;
+  AnimationController* notice_ = nullptr;
   FaultLog faults_;
 };
 

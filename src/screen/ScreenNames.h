@@ -32,6 +32,8 @@ inline constexpr std::string_view kFrenchFlag = "french_flag";
 inline constexpr std::string_view kEnglishFlag = "english_flag";
 inline constexpr std::string_view kRotator = "Rotator";
 inline constexpr std::string_view kCopyConfirmation = "CopyConfirmation";
+// Shows one line at a time about the kept results and links.
+inline constexpr std::string_view kNotice = "Notice";
 
 inline constexpr std::string_view kGlowTag = "glow";
 inline constexpr std::string_view kThemedTag = "themed";
@@ -40,6 +42,16 @@ inline constexpr std::string_view kGlowTrigger = "glow";
 inline constexpr std::string_view kRotationTrigger = "rotation";
 inline constexpr std::string_view kCopiedTrigger = "copied";
 inline constexpr std::string_view kCopyFailedTrigger = "copyFailed";
+inline constexpr std::string_view kLinkCopiedTrigger = "linkCopied";
+
+// What the notice says: a result kept; kept, the oldest dropped to make room; storage refused
+// a change, which did not happen; the stored list could not be read and was moved aside; a
+// link could not be read.
+inline constexpr std::string_view kKeptTrigger = "kept";
+inline constexpr std::string_view kOldestDroppedTrigger = "oldestDropped";
+inline constexpr std::string_view kStorageRefusedTrigger = "storageRefused";
+inline constexpr std::string_view kKeptUnreadableTrigger = "keptUnreadable";
+inline constexpr std::string_view kLinkUnreadableTrigger = "linkUnreadable";
 
 inline constexpr std::string_view kEnglish = "English";
 inline constexpr std::string_view kFrench = "French";

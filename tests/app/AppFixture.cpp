@@ -2,12 +2,15 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <QFile>
 #include <QQuickItemGrabResult>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
 #include "host/ItemSearch.h"
+#include "host/QtKeptStorage.h"
 #include "image/PictureProvider.h"
 #include "screen/ScreenNames.h"
 #include "startup/Launch.h"
@@ -34,14 +37,15 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 }  // namespace
 
-App::App(QSize size) {
+App::App(QSize size, const QString& link) {
+  keptFile();
   Lines().clear();
   PreviousHandler() = qInstallMessageHandler(Capture);
   app::InstallPictureProvider(engine_);
-  QVariantMap properties;
+  QVariantMap properties{{QStringLiteral("link"), link}};
   if (size.isValid()) {
-    properties = {{QStringLiteral("width"), size.width()},
-                  {QStringLiteral("height"), size.height()}};
+    properties.insert(QStringLiteral("width"), size.width());
+    properties.insert(QStringLiteral("height"), size.height());
   }
   screen_ = app::CreateScreen(engine_, properties);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
@@ -127,6 +131,12 @@ PixelDifference largestDifference(const QImage& a, const QImage& b) {
     }
   }
   return difference;
+}
+
+QString keptFile() {
+  static QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+  return app::QtKeptStorage::DefaultPath();
 }
 
 QStringList resultLabels() {

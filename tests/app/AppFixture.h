@@ -13,8 +13,9 @@ namespace muse::test {
 // records the "muse" debug lines and taps controls where a finger would.
 class App {
  public:
-  // The window opens at `size`, or at the size the screen gives itself.
-  explicit App(QSize size = QSize());
+  // The window opens at `size`, or at the size the screen gives itself, and opens `link` as the
+  // program's command line would give it.
+  explicit App(QSize size = QSize(), const QString& link = QString());
   ~App();
 
   QQuickWindow* window() const { return window_; }
@@ -60,6 +61,10 @@ struct PixelDifference {
   QPoint at;
 };
 PixelDifference largestDifference(const QImage& a, const QImage& b);
+
+// Where the app keeps its results: a folder of this run's own, so that a test finds none kept
+// by another and leaves none behind.
+QString keptFile();
 
 // The seven labels the core writes.
 QStringList resultLabels();

@@ -12,8 +12,10 @@ using muse::test::App;
 
 namespace {
 
-const QStringList kControls{"npcTab",   "magicalTab", "placeTab",   "flagButton",
-                            "redTheme", "blueTheme",  "greenTheme", "generateButton"};
+const QStringList kControls{"npcTab",     "magicalTab",        "placeTab",      "flagButton",
+                            "redTheme",   "blueTheme",         "greenTheme",    "keepButton",
+                            "keptButton", "NPCnameLock",       "alignmentLock", "goalLock",
+                            "howLock",    "particularityLock", "generateButton"};
 const QStringList kTabs{"npcTab", "magicalTab", "placeTab"};
 const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
 const QStringList kCharacter = muse::test::cardLabels("NPCPanel");
@@ -75,7 +77,8 @@ class KeyboardTest : public QObject {
     // content does what activation would.
     app.window()->contentItem()->forceActiveFocus();
     QStringList visited;
-    for (int i = 0; i < 2 * kControls.size() && visited.size() < kControls.size(); ++i) {
+    // The rows and the card's other controls lie between them too.
+    for (int i = 0; i < 3 * kControls.size() && visited.size() < kControls.size(); ++i) {
       QTest::keyClick(app.window(), Qt::Key_Tab);
       const QString focused = Focused(app);
       if (!kControls.contains(focused) || visited.contains(focused)) continue;

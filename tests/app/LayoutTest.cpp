@@ -24,7 +24,13 @@ const QStringList kTabs{"npcTab", "magicalTab", "placeTab"};
 const QStringList kPanels{"NPCPanel", "MagicalPanel", "PlacePanel"};
 const QStringList kControls{"npcTab",     "magicalTab",    "placeTab",   "flagButton",
                             "redTheme",   "blueTheme",     "greenTheme", "generateButton",
-                            "backButton", "forwardButton", "copyButton"};
+                            "backButton", "forwardButton", "copyButton", "keepButton",
+                            "keptButton"};
+// Beside the character's rows, a finger wide, and as tall as one where the rows are that far
+// apart: on a 390 x 844 phone held upright and larger ones, with text up to 150 %. Elsewhere as
+// tall as the rows are apart, which no two of them overlap.
+const QStringList kLocks{"NPCnameLock", "alignmentLock", "goalLock", "howLock",
+                         "particularityLock"};
 // The least touch target of the phone platforms' guidelines, in dp: a finger's width.
 constexpr qreal kTouchTarget = 48;
 const QStringList kValues{"alignment", "goal", "how", "particularity", "magical", "place"};
@@ -135,6 +141,27 @@ class LayoutTest : public QObject {
           QVERIFY2(!boxes[i].intersects(box), qPrintable(control + " on " + kControls[i]));
         }
         boxes.append(box);
+      }
+
+      if (tab == 0) {
+        const bool upright = size.height() > size.width() && size.width() >= 390 &&
+                             size.height() >= 844 && TextScale() <= 150;
+        // The panel takes no touch past its edges, where it scrolls a lock out of sight.
+        const QRectF shown = sceneBox(app.item(kPanels[tab]));
+        for (const QString& lock : kLocks) {
+          const QRectF whole = sceneBox(app.item(lock));
+          const QRectF box = whole.intersected(shown);
+          if (box.isEmpty()) continue;
+          QVERIFY2(whole.width() >= kTouchTarget && (!upright || box.height() >= kTouchTarget),
+                   qPrintable(QStringLiteral("%1 takes a touch on %2 x %3 px")
+                                  .arg(lock)
+                                  .arg(box.width())
+                                  .arg(box.height())));
+          for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(!boxes[i].intersects(box), qPrintable(lock + " on another control"));
+          }
+          boxes.append(box);
+        }
       }
 
       const QQuickItem* panel = app.item(kPanels[tab]);

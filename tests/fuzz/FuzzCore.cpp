@@ -6,13 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "FuzzedScreen.h"
 #include "Require.h"
 #include "content/tables/Rows.h"
 #include "screen/ScreenNames.h"
+#include "session/KeptFormat.h"
 
 namespace muse::fuzz {
 namespace {
@@ -212,6 +215,159 @@ std::string FrontText(FuzzedDataProvider& bytes) {
   return {taken.begin(), taken.end()};
 }
 
+// A text that begins as the format does, so that the reader gets past its first parts, then
+// goes on as the bytes spell.
+std::string Spelled(FuzzedDataProvider& bytes, std::span<const std::string_view> beginnings) {
+  std::string text(beginnings[Front(bytes) % beginnings.size()]);
+  text += bytes.ConsumeRandomLengthString(48);
+  return text;
+}
+
+constexpr std::string_view kLinkBeginnings[]{"",
+                                             "#",
+                                             "#v1/",
+                                             "https://x/#v1/NPC/en/",
+                                             "#v1/NPC/fr/1-2-3-",
+                                             "#v1/magical/fr/",
+                                             "#v1/place/en/"};
+constexpr std::string_view kKeptBeginnings[]{"", "{\"version\":1,\"kept\":[",
+                                             "{\"version\":1,\"kept\":[[\"NPC\",",
+                                             "{\"version\":1,\"kept\":[[\"magical\",1,"};
+
+// A link that reads opens its result in its language and its card; one that does not changes
+// nothing.
+void CheckOpenLink(Host& host, const std::string& link) {
+  const auto before = Selection(host.generator);
+  const std::string language = host.store.language;
+  const std::string category = host.navigation.category;
+  host.OpenLink(link);
+  const muse::LinkReading reading = muse::ReadLink(link, host.store);
+  if (reading.outcome != muse::ReadOutcome::Read) {
+    Require(Selection(host.generator) == before && host.store.language == language &&
+                host.navigation.category == category,
+            "a link that does not read changes nothing");
+    return;
+  }
+  const muse::CardResult& result = reading.shared.result;
+  Require(muse::Take(host.generator, result.card) == result.indices,
+          "a link that reads shows its result");
+  Require(muse::IsFrench(host.store.language) == muse::IsFrench(reading.shared.language),
+          "a link that reads shows its language");
+  Require(host.navigation.category == muse::CategoryOf(result.card),
+          "a link that reads opens its card");
+}
+
+const muse::KeptResults& Kept(Host& host) { return host.session.kept.Results(); }
+
+// What is written reads back as it was: the open card's result as a link, the kept list as
+// its text, whenever what they hold fits the tables as they are now; and what storage holds
+// is the list.
+void CheckRoundTrips(Host& host, const testing::MemoryStorage& storage, std::string& text) {
+  muse::Session& session = host.session;
+  if (const auto current = session.Current()) {
+    const std::string link(session.LinkTo(*current, "https://x/"));
+    const muse::LinkReading reading = muse::ReadLink(link, host.store);
+    Require((reading.outcome == muse::ReadOutcome::Read) == muse::Fits(host.store, *current),
+            "a link reads back exactly when its result fits the tables");
+    Require(reading.outcome != muse::ReadOutcome::Read || reading.shared.result == *current,
+            "a link reads back as the result it was made of");
+  }
+  const muse::KeptResults& kept = Kept(host);
+  bool fits = true;
+  for (std::size_t i = 0; i < kept.Size(); ++i) fits = fits && muse::Fits(host.store, *kept.At(i));
+  muse::WriteKept(kept, text);
+  muse::KeptResults read;
+  const muse::ReadOutcome outcome = muse::ReadKept(text, host.store, read);
+  Require((outcome == muse::ReadOutcome::Read) == fits,
+          "the kept list reads back exactly when its entries fit the tables");
+  for (std::size_t i = 0; fits && i < kept.Size(); ++i) {
+    Require(*read.At(i) == *kept.At(i), "the kept list reads back as it was");
+  }
+  if (!storage.stored || storage.saves == 0 || !fits) return;
+  muse::KeptResults stored;
+  Require(muse::ReadKept(*storage.stored, host.store, stored) == muse::ReadOutcome::Read &&
+              stored.Size() == kept.Size(),
+          "storage holds the kept list");
+}
+
+// Reads a kept list at start-up: one that reads is the list, and fits the tables; one that
+// does not is moved aside and the list starts empty.
+void CheckLoad(Host& host, testing::MemoryStorage& storage, const std::string& text) {
+  storage.stored = text;
+  const std::size_t setAside = storage.setAside.size();
+  host.session.kept.Load(host.store);
+  muse::KeptResults read;
+  if (muse::ReadKept(text, host.store, read) != muse::ReadOutcome::Read) {
+    Require(Kept(host).Size() == 0 && !storage.stored && storage.setAside.size() == setAside + 1,
+            "a kept list that does not read is moved aside and the list starts empty");
+    return;
+  }
+  Require(Kept(host).Size() == read.Size(), "a kept list that reads is the list");
+  for (std::size_t i = 0; i < read.Size(); ++i) {
+    Require(muse::Fits(host.store, *Kept(host).At(i)), "a kept list that reads fits the tables");
+  }
+}
+
+// A locked field is left as it was by Generate.
+void CheckLockedGenerate(Host& host) {
+  const Generator before = host.generator;
+  host.session.Generate();
+  for (const muse::FieldInfo& field : muse::kFieldTable) {
+    if (!host.session.Locked(field.field)) continue;
+    for (const muse::SelectionIndex& index : field.indices) {
+      Require(before.*index.member == host.generator.*index.member,
+              "Generate leaves a locked field as it was");
+    }
+  }
+}
+
+// The kept list, the links and the locks, or the store's start-up; false for the start-up.
+bool KeepShareOrLock(Host& host, FuzzedScreen& screen, FuzzedDataProvider& bytes,
+                     std::string& text) {
+  muse::Session& session = host.session;
+  switch (Front(bytes) % 10) {
+    case 1:
+      session.ToggleLock(muse::kFields[Front(bytes) % muse::kFields.size()]);
+      return true;
+    case 2:
+      host.Keep();
+      return true;
+    case 3:
+      if (const muse::CardResult* kept = Kept(host).At(Front(bytes) % 4)) {
+        const muse::CardResult entry = *kept;
+        Require(session.Open(entry) == muse::Fits(host.store, entry),
+                "a kept result opens exactly when it fits the tables");
+      }
+      return true;
+    case 4:
+      host.RemoveKept(Front(bytes) % 4);
+      return true;
+    case 5:
+      CheckOpenLink(host, Spelled(bytes, kLinkBeginnings));
+      return true;
+    case 6:
+      if (screen.HasStorage()) CheckLoad(host, screen.storage, Spelled(bytes, kKeptBeginnings));
+      return true;
+    case 7:
+      CheckRoundTrips(host, screen.storage, text);
+      return true;
+    case 8:
+      screen.storage.refuses = !screen.storage.refuses;
+      return true;
+    case 9: {
+      const std::size_t position = Front(bytes) % 4;
+      host.KeptText(position);
+      host.CopyKept(position);
+      host.CopyKeptLink(position);
+      host.CopyShareLink();
+      return true;
+    }
+    default:
+      host.store.OnStart();
+      return false;
+  }
+}
+
 }  // namespace
 }  // namespace muse::fuzz
 
@@ -238,8 +394,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   track();
 
+  std::string text;
   while (bytes.remaining_bytes() > 0) {
     const std::uint8_t op = Front(bytes) % 28;
+    bool startedStore = false;
     switch (op) {
       case 0:
         host->navigation.ShowNPCPanel();
@@ -320,10 +478,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRoundTrip(*host);
         break;
       case 26:
-        host->session.Generate();
+        CheckLockedGenerate(*host);
         break;
       default:
-        host->store.OnStart();
+        startedStore = !KeepShareOrLock(*host, screen, bytes, text);
         break;
     }
     track();
@@ -336,7 +494,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto syllables = host->generator.rand_syllab;
     Require(syllables == 0 || syllables == 2 || syllables == 3, "a name has 2 or 3 syllables");
-    if (op == 10 || op == 11 || op == 27) {
+    if (op == 10 || op == 11 || startedStore) {
       Require(host->store.language == "en" || host->store.language == "fr",
               "a language operation leaves \"en\" or \"fr\"");
     }

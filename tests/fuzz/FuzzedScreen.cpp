@@ -26,7 +26,8 @@ enum MissingService : std::uint8_t {
   kNoLocalisation = 8,
   kNoAdvertising = 16,
   kNoBanner = 32,
-  kNoClipboard = 64
+  kNoClipboard = 64,
+  kNoStorage = 128
 };
 
 std::vector<Color> Colours(std::size_t count, std::uint8_t shade) {
@@ -72,8 +73,11 @@ std::unique_ptr<Host> FuzzedScreen::MakeHost() {
                         missing(kNoLog) ? nullptr : &log,
                         missing(kNoLocalisation) ? nullptr : &localisation,
                         missing(kNoAdvertising) ? nullptr : &advertising,
-                        missing(kNoClipboard) ? nullptr : &clipboard};
-  return std::make_unique<Host>(services, palette, AdSettings{"app", "unit"});
+                        missing(kNoClipboard) ? nullptr : &clipboard,
+                        missing(kNoStorage) ? nullptr : &storage};
+  return std::make_unique<Host>(services, palette, AdSettings{"app", "unit"}, "https://x/");
 }
+
+bool FuzzedScreen::HasStorage() const { return (missingServices_ & kNoStorage) == 0; }
 
 }  // namespace muse::fuzz

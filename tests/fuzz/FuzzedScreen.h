@@ -12,7 +12,8 @@
 namespace muse::fuzz {
 
 // The app's screen as the bytes wire it: any object may be missing or lack its label, image or
-// animation, any service may be absent, and the colour lists may be short.
+// animation, any service may be absent, and the colour lists may be short. Links are made after
+// an address.
 struct FuzzedScreen {
   explicit FuzzedScreen(FuzzedDataProvider& bytes);
 
@@ -24,7 +25,10 @@ struct FuzzedScreen {
   testing::MemoryLocalisation localisation;
   testing::MemoryAdvertising advertising;
   testing::MemoryClipboard clipboard;
+  testing::MemoryStorage storage;
   ThemePalette palette;
+
+  bool HasStorage() const;
 
  private:
   std::uint8_t missingServices_ = 0;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "screen/Clipboard.h"
 #include "screen/DebugLog.h"
 #include "screen/Image.h"
+#include "screen/KeptStorage.h"
 #include "screen/Localisation.h"
 #include "screen/RandomSource.h"
 #include "screen/Scene.h"
@@ -170,6 +172,38 @@ struct MemoryClipboard : Clipboard {
   // The answer to the `index`th copy kept, counted from the first.
   void Answer(std::size_t index, bool placed) {
     unanswered.at(index).listener->OnCopied(unanswered.at(index).number, placed);
+  }
+};
+
+// Holds the stored text as a device would; `refuses` turns every save down, as a full or
+// denied storage does, and `unreadable` makes what is stored unreadable, as a damaged file is.
+struct MemoryStorage : KeptStorage {
+  std::optional<std::string> stored;
+  bool refuses = false;
+  bool unreadable = false;
+  // What was moved aside, oldest first.
+  std::vector<std::string> setAside;
+  bool movesAside = true;
+  int saves = 0;
+
+  Loaded Load(std::string& text) override {
+    if (!stored) return Loaded::Nothing;
+    if (unreadable) return Loaded::Unreadable;
+    text = *stored;
+    return Loaded::Text;
+  }
+  bool Save(std::string_view text) override {
+    ++saves;
+    if (refuses) return false;
+    stored = std::string(text);
+    return true;
+  }
+  bool MoveAside() override {
+    if (!movesAside || !stored) return false;
+    setAside.push_back(*stored);
+    stored.reset();
+    unreadable = false;
+    return true;
   }
 };
 

@@ -19,7 +19,7 @@ struct LaidOutObject {
 
 // Every object the core looks for, as the app lays it out. Header-only, so that the benches,
 // built without the tests, lay out the same screen.
-inline constexpr std::array<LaidOutObject, 26> kStandardLayout{{
+inline constexpr std::array<LaidOutObject, 27> kStandardLayout{{
     {names::kNPCname, {}, true},
     {names::kAlignment, {}, true},
     {names::kGoal, {}, true},
@@ -42,6 +42,7 @@ inline constexpr std::array<LaidOutObject, 26> kStandardLayout{{
     {names::kGenerator, {}},
     {names::kRotator, {}, false, false, true},
     {names::kCopyConfirmation, {}, false, false, true},
+    {names::kNotice, {}, false, false, true},
     {"Background", names::kThemedTag, false, true},
     {"ResultGlow", names::kGlowTag, false, true, true},
     {"Frame", names::kThemedTag, false, true},

@@ -1,5 +1,7 @@
 #include "StandardScreen.h"
 
+#include <utility>
+
 #include "StandardLayout.h"
 
 namespace muse::testing {
@@ -15,10 +17,10 @@ StandardScreen::StandardScreen() : palette(StandardPalette()) {
   }
 }
 
-std::unique_ptr<Host> StandardScreen::MakeHost() {
+std::unique_ptr<Host> StandardScreen::MakeHost(std::string linkAddress) {
   return std::make_unique<Host>(
-      HostServices{&scene, &random, &log, &localisation, &advertising, &clipboard}, palette,
-      AdSettings{"app-id-sample", "banner-unit-sample"});
+      HostServices{&scene, &random, &log, &localisation, &advertising, &clipboard, &storage},
+      palette, AdSettings{"app-id-sample", "banner-unit-sample"}, std::move(linkAddress));
 }
 
 }  // namespace muse::testing

@@ -9,12 +9,13 @@ namespace muse::testing {
 
 // A screen with every object the core looks for, as the app lays it out:
 // seven labels and their rows, three panels, two flags, the rotator, the copy
-// confirmation, the generator's holder, two glow images and two themed images.
+// confirmation, the notice, the generator's holder, two glow images and two themed images.
 struct StandardScreen {
   StandardScreen();
 
-  // A host wired to this screen; `Run()` is left to the test.
-  std::unique_ptr<Host> MakeHost();
+  // A host wired to this screen, making its links after `linkAddress`; `Run()` is left to the
+  // test.
+  std::unique_ptr<Host> MakeHost(std::string linkAddress = {});
 
   MemoryObject& Object(std::string_view name) { return *scene.Get(name); }
 
@@ -24,6 +25,7 @@ struct StandardScreen {
   MemoryLocalisation localisation;
   MemoryAdvertising advertising;
   MemoryClipboard clipboard;
+  MemoryStorage storage;
   ThemePalette palette;
 };
 

@@ -1,0 +1,89 @@
+import QtQuick
+import Muse
+
+// A round control that shows an icon, its name in a tip once a mouse rests on it; checkable,
+// it shows and tells whether it is on.
+Pressable {
+    id: button
+
+    property string text
+    property string iconName
+    // For a control that is turned on and off: whether it is on.
+    property bool checkable: false
+    property bool checked: false
+    property bool tipWanted: false
+    // The disc and its icon, smaller where the control is given less height than a finger.
+    property real disc: Math.min(38, height - 6)
+    property real iconSize: Math.min(22, disc - 8)
+    property real iconOpacity: 1
+
+    implicitWidth: Theme.touchTarget
+    implicitHeight: Theme.touchTarget
+    hoverEnabled: true
+    opacity: enabled ? 1 : 0.35
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.checkable: checkable
+    Accessible.checked: checked
+    Accessible.onPressAction: button.clicked()
+    Accessible.onToggleAction: button.clicked()
+    z: hovered ? 1 : 0
+
+    onHoveredChanged: {
+        if (hovered)
+            button.tipWanted = true;
+    }
+
+    // The button's name over it, once a mouse has rested on it a moment; made when a
+    // mouse first comes, never at start-up.
+    Loader {
+        active: button.tipWanted
+
+        sourceComponent: Rectangle {
+            objectName: "cardTip"
+            x: (button.width - width) / 2
+            y: -height - 6
+            width: name.implicitWidth + 16
+            height: name.implicitHeight + 8
+            radius: 4
+            color: Theme.bannerBackground
+            border.color: Qt.rgba(1, 1, 1, 0.4)
+            visible: button.hovered && !wait.running
+            Accessible.ignored: true
+
+            Timer {
+                id: wait
+
+                interval: 600
+                running: button.hovered
+            }
+
+            Text {
+                id: name
+
+                anchors.centerIn: parent
+                text: button.text
+                color: Theme.text
+                font.pixelSize: Theme.textSize * 0.9
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: button.disc
+        height: button.disc
+        radius: button.disc / 2
+        color: Qt.rgba(1, 1, 1, (button.pressed ? 0.24 : button.hovered ? 0.14 : 0.07) + (button.checked ? 0.22 : 0))
+        border.color: Qt.rgba(1, 1, 1, button.checked ? 0.9 : 0.4)
+    }
+
+    Image {
+        anchors.centerIn: parent
+        width: button.iconSize
+        height: button.iconSize
+        opacity: button.iconOpacity
+        source: "image://muse/" + button.iconName
+        sourceSize: Qt.size(button.iconSize, button.iconSize)
+    }
+}
