@@ -31,6 +31,33 @@ Window {
         border.color: "#66ffffff"
     }
 
+    // A row's lock, open: a small disc and its icon, dimmer than a card button's.
+    component RowLock: Item {
+        x: 558
+        width: 48
+        height: 27
+
+        Rectangle {
+            x: 13
+            y: 3
+            width: 22
+            height: 22
+            radius: 11
+            color: "#12ffffff"
+            border.color: "#66ffffff"
+        }
+
+        Image {
+            x: 15
+            y: 5
+            width: 18
+            height: 18
+            opacity: 0.6
+            source: "image://muse/unlock"
+            sourceSize: Qt.size(18, 18)
+        }
+    }
+
     component Swatch: Rectangle {
         y: 69
         width: 30
@@ -281,6 +308,21 @@ Window {
     }
 
     CardButton {
+        x: 207
+        opacity: 0.35
+    }
+
+    Image {
+        x: 215
+        y: 251
+        width: 22
+        height: 22
+        opacity: 0.35
+        source: "image://muse/back"
+        sourceSize: Qt.size(22, 22)
+    }
+
+    CardButton {
         x: 255
         opacity: 0.35
     }
@@ -291,13 +333,12 @@ Window {
         width: 22
         height: 22
         opacity: 0.35
-        source: "image://muse/back"
+        source: "image://muse/forward"
         sourceSize: Qt.size(22, 22)
     }
 
     CardButton {
         x: 303
-        opacity: 0.35
     }
 
     Image {
@@ -305,8 +346,7 @@ Window {
         y: 251
         width: 22
         height: 22
-        opacity: 0.35
-        source: "image://muse/forward"
+        source: "image://muse/copy"
         sourceSize: Qt.size(22, 22)
     }
 
@@ -319,8 +359,41 @@ Window {
         y: 251
         width: 22
         height: 22
-        source: "image://muse/copy"
+        source: "image://muse/keep"
         sourceSize: Qt.size(22, 22)
+    }
+
+    CardButton {
+        x: 399
+    }
+
+    Image {
+        x: 407
+        y: 251
+        width: 22
+        height: 22
+        source: "image://muse/kept"
+        sourceSize: Qt.size(22, 22)
+    }
+
+    RowLock {
+        y: 86.3
+    }
+
+    RowLock {
+        y: 121.9
+    }
+
+    RowLock {
+        y: 149.499
+    }
+
+    RowLock {
+        y: 177.1
+    }
+
+    RowLock {
+        y: 204.7
     }
 
     Glow {
