@@ -62,6 +62,8 @@ class Bridge : public QObject {
   Q_INVOKABLE void back();
   Q_INVOKABLE void forward();
   Q_INVOKABLE void copy();
+  // Has a screen reader speak `text` now, for a change that moves no focus.
+  Q_INVOKABLE void announce(const QString& text);
 
   bool canGoBack() const;
   bool canGoForward() const;
@@ -70,12 +72,17 @@ class Bridge : public QObject {
  signals:
   void historyChanged();
   void categoryChanged();
+  // A text for the screen reader: the open card's new result, or what `announce` was given.
+  void announced(const QString& text);
 
  private:
   // Runs `operation` on the host, if it has started.
   void Run(void (Host::*operation)());
   // The same, for an operation after which the open card's history may stand elsewhere.
   void Step(void (Host::*operation)());
+  // The same, for an operation that may show the open card another result, which is then
+  // announced: always after a draw, and after a walk only when it moved.
+  void Show(void (Host::*operation)(), bool always);
 
   QtDebugLog log_;
   QtClipboard clipboard_;

@@ -125,7 +125,6 @@ Item {
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Accessible.onPressAction: clicked()
         Keys.onLeftPressed: bar.choose(index - 1)
         Keys.onRightPressed: bar.choose(index + 1)
         Keys.onPressed: event => {

@@ -11,7 +11,6 @@ Pressable {
     implicitHeight: Theme.touchTarget
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Language: English. Switch to French")
-    Accessible.onPressAction: clicked()
 
     Item {
         id: rotator

@@ -34,7 +34,6 @@ Pressable {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: qsTr("Draws a new result for the open tab")
-    Accessible.onPressAction: clicked()
 
     Item {
         y: 6

@@ -151,7 +151,11 @@ Window {
             id: flag
 
             x: screen.width - window.margin - width
-            onClicked: Bridge.switchLanguage()
+            // The name it now has says the language switched to.
+            onClicked: {
+                Bridge.switchLanguage();
+                Bridge.announce(flag.Accessible.name);
+            }
         }
 
         ThemeButtons {
@@ -195,6 +199,9 @@ Window {
         anchors.bottom: parent.bottom
         width: parent.width
         height: bannerHeight
+    }
+
+    Announcer {
     }
 
     FocusMark {
