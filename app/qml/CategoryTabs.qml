@@ -279,7 +279,8 @@ Item {
         onClicked: bar.placeChosen()
     }
 
-    // Over the tabs' feedback, as wide as the open tab and sliding to it.
+    // Over the tabs' feedback, as wide as the open tab and sliding to it, or going there
+    // at once where the system asks for less motion.
     Rectangle {
         x: bar.current?.x ?? 0
         y: bar.height - height
@@ -289,6 +290,8 @@ Item {
         color: bar.accent
 
         Behavior on x  {
+            enabled: !Motion.reduced
+
             SmoothedAnimation {
                 velocity: 400
                 duration: 250

@@ -27,7 +27,10 @@ Window {
     title: "Muse"
     color: Theme.window
 
-    Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors)
+    Component.onCompleted: {
+        Bridge.start(window, Theme.mainColors, Theme.glowColors);
+        Motion.readAfterFirstFrame(window);
+    }
 
     TintedImage {
         objectName: "background"
