@@ -143,6 +143,7 @@ Window {
             x: window.margin
             y: 4
             width: room
+            heightRoom: screen.height / 4
             category: ["NPC", "magical", "place"].indexOf(Bridge.category)
             accent: card.captionColor
             onNpcChosen: Bridge.showNPCPanel()
