@@ -148,8 +148,9 @@ CONTROLS = {"push button", "page tab", "radio button"}
 
 
 def check_tree(screen):
-    """Each action listed once, a control's first action presses it, and only the controls on
-    show are focusable: what Tab reaches."""
+    """Each action listed once, a control's first action presses it, a hidden control (the
+    rows of the cards not open) has none, and only the controls on show are focusable: what
+    Tab reaches."""
     pyatspi = screen.pyatspi
     for node in screen.nodes():
         role, actions = node.getRoleName(), screen.actions(node)
@@ -158,6 +159,8 @@ def check_tree(screen):
         if role in CONTROLS and screen.has(node, pyatspi.STATE_ENABLED) and screen.showing(node) \
                 and actions[:1] != ["Press"]:
             raise Failure(f"{role} '{node.name}' lists {actions}, not Press first")
+        if role in CONTROLS and not screen.showing(node) and actions:
+            raise Failure(f"{role} '{node.name}' lists {actions} while hidden")
         if screen.has(node, pyatspi.STATE_FOCUSABLE) and not (role in CONTROLS and screen.showing(
                 node) and screen.has(node, pyatspi.STATE_ENABLED)):
             raise Failure(f"{role} '{node.name}' claims to be focusable")
