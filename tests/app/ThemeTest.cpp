@@ -128,14 +128,14 @@ class ThemeTest : public QObject {
     }
   }
 
-  // Checked, marked with its dot and named chosen: the swatch of the colours shown, and
-  // none until a theme is applied. A mouse resting on another swatch marks nothing.
+  // Checked and marked with its dot: the swatch of the colours shown, and none until a theme
+  // is applied; its name stays, as a reader says checked of its own. A mouse resting on
+  // another swatch marks nothing.
   void chosenThemeIsMarked() {
     App app;
     QList<QImage> plain;
     for (const QString& swatch : kSwatches) {
       QVERIFY(!app.item(swatch)->property("checked").toBool());
-      QVERIFY(!AccessibleName(app.item(swatch)).contains("chosen"));
       plain.append(muse::test::grab(app.item(swatch)));
       QVERIFY(!HasDot(plain.last(), app.item(swatch)));
     }
@@ -151,8 +151,7 @@ class ThemeTest : public QObject {
         QQuickItem* swatch = app.item(kSwatches[i]);
         const bool isChosen = kSwatches[i] == chosen;
         QCOMPARE(swatch->property("checked").toBool(), isChosen);
-        QCOMPARE(AccessibleName(swatch),
-                 swatch->property("text").toString() + (isChosen ? ", chosen" : ""));
+        QCOMPARE(AccessibleName(swatch), swatch->property("text").toString());
         const QImage shown = muse::test::grab(swatch);
         QVERIFY2(HasDot(shown, swatch) == isChosen, qPrintable(kSwatches[i]));
         if (!isChosen && kSwatches[i] != hovered)
