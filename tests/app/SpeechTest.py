@@ -157,11 +157,13 @@ STEPS = [
     ("generate a character", r"Generate push button\.", "space", rf"notification {CHARACTER}\."),
     ("go back", r"Previous result push button\.", "space", rf"notification {CHARACTER}\."),
     ("go forward", r"Next result push button\.", "space", rf"notification {CHARACTER}\."),
+    ("copy", r"Copy the result push button\.", "space", r"notification Copied\."),
     ("choose the red theme", r"Red theme\.", "space", r"selected"),
     ("switch to French", r"Language: English\. Switch to French push button\.", "space",
      "notification Langue\u00a0: français\\. Passer en anglais\\."),
     ("generate a character in French", r"Générer push button\.", "space",
      rf"notification {PERSONNAGE}\."),
+    ("copy in French", r"Copier le résultat push button\.", "space", r"notification Copié\."),
     ("switch to English", "Langue\u00a0: français\\. Passer en anglais push button\\.", "space",
      r"notification Language: English\. Switch to French\."),
 ]
