@@ -63,7 +63,7 @@ peer_stage() {
   node bench/peer/peer.mjs "$RESULTS/tables.json" "$REPETITIONS" 200 >"$RESULTS/peer.json"
 }
 
-# The screen: start-up and memory against a bare Qt Quick Controls window, tap to frame.
+# The screen: start-up and memory against a floor of the same look, tap to frame.
 app_stage() { bench/app/app.sh "$RESULTS"; }
 
 # The web app in headless Chromium: first visit, start-up against the static page, tap to frame

@@ -9,7 +9,8 @@ namespace muse::app {
 
 // What every control of the screen does with a finger, a mouse and the keyboard,
 // on a bare item that draws nothing: pressed while held, clicked when let go over
-// it or when Space is let go, focused by Tab and by a press, hovered under a mouse.
+// it without having been dragged or when Space is let go, focused by Tab and by a
+// press, hovered under a mouse.
 // The controls draw themselves in QML. The control templates would do as much, but
 // registering their types costs the first frame some 18 M instructions; this is the
 // little of them that the screen uses.
@@ -64,6 +65,8 @@ class Pressable : public QQuickItem {
   bool pressed_ = false;
   bool hovered_ = false;
   bool visualFocus_ = false;
+  // The finger went too far from where it came down for the press to be a click.
+  bool dragged_ = false;
   QPointF pressPoint_;
 };
 

@@ -1,6 +1,7 @@
 #include "host/Bridge.h"
 
 #include <QColor>
+#include <string>
 
 #include "AdIdentifiers.h"
 #include "LinkAddress.h"
@@ -94,7 +95,17 @@ void Bridge::showPlacePanel() {
   emit categoryChanged();
 }
 
-void Bridge::generate() { Step(&Host::Generate); }
+void Bridge::Show(void (Host::*operation)(), bool always) {
+  if (!host_) return;
+  const std::string before(host_->session.CopyText());
+  Step(operation);
+  const std::string_view after = host_->session.CopyText();
+  if (!always && after == before) return;
+  // The copy's lines, read as sentences.
+  emit announced(QString::fromUtf8(after).replace(QLatin1Char('\n'), QStringLiteral(". ")));
+}
+
+void Bridge::generate() { Show(&Host::Generate, true); }
 void Bridge::switchLanguage() {
   Run(&Host::SwitchLanguage);
   emit keptChanged();
@@ -109,9 +120,10 @@ void Bridge::redraw(const QString& label) {
   emit historyChanged();
 }
 
-void Bridge::back() { Step(&Host::Back); }
-void Bridge::forward() { Step(&Host::Forward); }
+void Bridge::back() { Show(&Host::Back, false); }
+void Bridge::forward() { Show(&Host::Forward, false); }
 void Bridge::copy() { Run(&Host::Copy); }
+void Bridge::announce(const QString& text) { emit announced(text); }
 bool Bridge::canGoBack() const { return host_ && host_->CanGoBack(); }
 bool Bridge::canGoForward() const { return host_ && host_->CanGoForward(); }
 

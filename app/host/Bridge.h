@@ -84,6 +84,8 @@ class Bridge : public QObject {
   Q_INVOKABLE void removeKept(int position);
   // Copies the link to the open card's result.
   Q_INVOKABLE void share();
+  // Has a screen reader speak `text` now, for a change that moves no focus.
+  Q_INVOKABLE void announce(const QString& text);
 
   bool canGoBack() const;
   bool canGoForward() const;
@@ -98,6 +100,8 @@ class Bridge : public QObject {
   void categoryChanged();
   void locksChanged();
   void keptChanged();
+  // A text for the screen reader: the open card's new result, or what `announce` was given.
+  void announced(const QString& text);
 
  private:
   // Runs `operation` on the host, if it has started.
@@ -109,6 +113,9 @@ class Bridge : public QObject {
   void OnKept(void (Host::*operation)(std::size_t), int position);
   // After anything that may have opened another card, changed its history or the kept list.
   void Changed();
+  // The same, for an operation that may show the open card another result, which is then
+  // announced: always after a draw, and after a walk only when it moved.
+  void Show(void (Host::*operation)(), bool always);
 
   QtDebugLog log_;
   QtClipboard clipboard_;

@@ -3,8 +3,10 @@
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
 
+#include <QSGRendererInterface>
 #include <utility>
 
+#include "image/ShadedTintNode.h"
 #include "image/TintedNode.h"
 #include "image/TintedTexture.h"
 
@@ -15,7 +17,7 @@ TintedImage::TintedImage(QQuickItem* parent) : QQuickItem(parent) { setFlag(Item
 void TintedImage::setSource(const QUrl& source) {
   if (source == source_) return;
   source_ = source;
-  textureStale_ = true;
+  pictureStale_ = true;
   update();
   emit sourceChanged();
 }
@@ -23,7 +25,7 @@ void TintedImage::setSource(const QUrl& source) {
 void TintedImage::setTint(const QColor& tint) {
   if (tint == tint_) return;
   tint_ = tint;
-  textureStale_ = true;
+  tintStale_ = true;
   update();
   emit tintChanged();
 }
@@ -53,26 +55,53 @@ QString TintedImage::SourcePath() const {
 }
 
 QSGNode* TintedImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<TintedNode*>(old);
   if (width() <= 0 || height() <= 0) {
-    delete node;
+    delete old;
     return nullptr;
   }
+  if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    return UpdateMultipliedNode(static_cast<TintedNode*>(old));
+  }
+  return UpdateShadedNode(static_cast<ShadedTintNode*>(old));
+}
+
+// Each picture is read at its own size and stretched by the nodes, so that neither a resize
+// nor the screen's density reads it again.
+QSGNode* TintedImage::UpdateShadedNode(ShadedTintNode* node) {
+  if (node == nullptr) {
+    node = new ShadedTintNode;
+    pictureStale_ = true;
+  }
+  if (pictureStale_) {
+    std::shared_ptr<QSGTexture> texture = TintedTexture(window(), SourcePath(), Qt::white, true);
+    if (texture == nullptr) {
+      delete node;
+      return nullptr;
+    }
+    node->setTexture(std::move(texture));
+    pictureStale_ = false;
+  }
+  node->setTint(tint_);
+  tintStale_ = false;
+  node->layout(boundingRect(), border_);
+  return node;
+}
+
+// Raw pixels cost a copy, so the picture is read again for a new tint rather than kept.
+QSGNode* TintedImage::UpdateMultipliedNode(TintedNode* node) {
   if (node == nullptr) {
     node = new TintedNode(window());
-    textureStale_ = true;
+    pictureStale_ = true;
   }
-  // Read at its own size and stretched by the nodes, so that neither a resize nor
-  // the screen's density reads it again. Raw pixels cost a copy, so the picture
-  // is read again for a new tint rather than kept.
-  if (textureStale_) {
+  if (pictureStale_ || tintStale_) {
     std::shared_ptr<QSGTexture> texture = TintedTexture(window(), SourcePath(), tint_);
     if (texture == nullptr) {
       delete node;
       return nullptr;
     }
     node->setTexture(std::move(texture));
-    textureStale_ = false;
+    pictureStale_ = false;
+    tintStale_ = false;
   }
   node->layout(boundingRect(), border_);
   return node;

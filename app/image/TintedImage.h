@@ -11,11 +11,13 @@ namespace muse::app {
 
 // A picture, raw pixels from muse_rasterise, drawn multiplied by its tint, alpha included.
 //
-// The multiplication is done once on the CPU whenever the tint or the source
-// changes, rather than in a ShaderEffect: the offscreen platform that the tests
-// and the screenshot tool use renders with the software backend, which draws no
-// shaders. The result goes straight into a texture drawn by image nodes, with no
-// painted buffer in between.
+// A GPU renderer multiplies as it draws, with a material of its own, so that a new tint
+// uploads nothing. The software renderer, which the offscreen platform of the tests and
+// the screenshot tool uses, draws no shader: there the picture is multiplied once on the
+// CPU whenever the tint or the source changes, straight into a texture.
+class ShadedTintNode;
+class TintedNode;
+
 class TintedImage : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -51,12 +53,15 @@ class TintedImage : public QQuickItem {
 
  private:
   QString SourcePath() const;
+  QSGNode* UpdateShadedNode(ShadedTintNode* node);
+  QSGNode* UpdateMultipliedNode(TintedNode* node);
 
   QUrl source_;
   QColor tint_ = Qt::white;
   QStringList tags_;
   int border_ = 0;
-  bool textureStale_ = true;
+  bool pictureStale_ = true;
+  bool tintStale_ = true;
 };
 
 }  // namespace muse::app

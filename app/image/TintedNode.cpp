@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "image/NinePatch.h"
+
 namespace muse::app {
 
 TintedNode::TintedNode(QQuickWindow* window) : window_(window) {
@@ -28,25 +30,10 @@ void TintedNode::setTexture(std::shared_ptr<QSGTexture> texture) {
 }
 
 void TintedNode::layout(const QRectF& rect, qreal border) {
-  const QSizeF source = texture_->textureSize();
-  if (border <= 0) {
-    patches_[0]->setRect(rect);
-    patches_[0]->setSourceRect(QRectF(QPointF(), source));
-    for (std::size_t i = 1; i < patches_.size(); ++i) patches_[i]->setRect(QRectF());
-    return;
-  }
-  const qreal xs[] = {0, border, source.width() - border, source.width()};
-  const qreal ys[] = {0, border, source.height() - border, source.height()};
-  const qreal xt[] = {rect.left(), rect.left() + border, rect.right() - border, rect.right()};
-  const qreal yt[] = {rect.top(), rect.top() + border, rect.bottom() - border, rect.bottom()};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      QSGImageNode* patch = patches_[static_cast<std::size_t>(row * 3 + column)];
-      const QRectF to(xt[column], yt[row], xt[column + 1] - xt[column], yt[row + 1] - yt[row]);
-      patch->setRect(to.width() > 0 && to.height() > 0 ? to : QRectF());
-      patch->setSourceRect(
-          QRectF(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]));
-    }
+  const std::array<Patch, 9> patches = NinePatches(rect, texture_->textureSize(), border);
+  for (std::size_t i = 0; i < patches.size(); ++i) {
+    patches_[i]->setRect(patches[i].to);
+    patches_[i]->setSourceRect(patches[i].from);
   }
 }
 

@@ -9,7 +9,8 @@
 
 namespace muse::app {
 
-// One texture drawn whole, or as a nine-patch whose corners keep their size.
+// One texture drawn whole, or as a nine-patch whose corners keep their size, by the
+// software renderer, which draws no shader: the texture comes multiplied by the tint.
 // The nine image nodes share the texture, which this node holds: none of them
 // owns it, so it is released here, on the render thread, only once no patch
 // refers to it any more.

@@ -38,12 +38,12 @@ QImage MultiplyByTint(QImage image, const QColor& tint) {
   const Table reds = TableFor(Scale(tint.red(), alpha), 16);
   const Table greens = TableFor(Scale(tint.green(), alpha), 8);
   const Table blues = TableFor(Scale(tint.blue(), alpha), 0);
+  const int width = result.width();
   for (int y = 0; y < result.height(); ++y) {
     auto* line = reinterpret_cast<std::uint32_t*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x) {
-      const std::uint32_t pixel = line[x];
-      line[x] = alphas[pixel >> 24] | reds[(pixel >> 16) & kFull] | greens[(pixel >> 8) & kFull] |
-                blues[pixel & kFull];
+    for (std::uint32_t* pixel = line; pixel != line + width; ++pixel) {
+      *pixel = alphas[*pixel >> 24] | reds[(*pixel >> 16) & kFull] | greens[(*pixel >> 8) & kFull] |
+               blues[*pixel & kFull];
     }
   }
   return result;
@@ -56,6 +56,7 @@ QString PretintedPath(const QString& path, const QColor& tint) {
 }
 
 QImage ReadTintedPicture(const QString& path, const QColor& tint) {
+  if (tint == Qt::white) return ReadRawPicture(path);
   QImage picture = ReadRawPicture(PretintedPath(path, tint));
   if (!picture.isNull()) return picture;
   picture = ReadRawPicture(path);

@@ -15,7 +15,7 @@ QImage MultiplyByTint(QImage image, const QColor& tint);
 QString PretintedPath(const QString& path, const QColor& tint);
 
 // The raw picture at `path` multiplied by `tint`, read as the build made it when it did,
-// multiplied here otherwise; null when the picture cannot be read.
+// multiplied here otherwise, and as it is for white; null when the picture cannot be read.
 QImage ReadTintedPicture(const QString& path, const QColor& tint);
 
 }  // namespace muse::app

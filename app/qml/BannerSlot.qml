@@ -55,7 +55,8 @@ Rectangle {
                 }
             }
 
-            // Wraps, then shrinks, rather than cut the words short.
+            // At the system's text size, as the badge: wraps, then shrinks only as far as the
+            // banner's height asks, rather than cut the words short.
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, creative.width - badge.implicitWidth - 50)
@@ -67,7 +68,7 @@ Rectangle {
                 // Not before the slot has its size: the search would try every size down to the smallest.
                 fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
                 minimumPixelSize: 7
-                font.pixelSize: 12
+                font.pixelSize: Math.round(Theme.textSize * 0.85)
             }
         }
     }

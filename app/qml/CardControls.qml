@@ -67,6 +67,8 @@ Item {
                 return;
             confirmation.trigger = trigger;
             note.restart();
+            // A screen reader hears a note that appears only through the announcer.
+            Bridge.announce(notes[trigger]);
         }
 
         // Over the controls for a moment, rather than over the result or another control.

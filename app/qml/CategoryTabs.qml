@@ -15,6 +15,8 @@ Item {
     // The width the bar is given. Its own width follows its implicit width until the
     // screen sets it, and that width depends on how compact the tabs are.
     property real room: 0
+    // The most height the bar may take, so that a short window keeps room for the card.
+    property real heightRoom: Infinity
 
     readonly property int count: 3
     readonly property int currentIndex: category
@@ -25,22 +27,53 @@ Item {
     readonly property real iconSize: 22
     readonly property real tabPadding: 6
     readonly property real tabWidth: room / count
-    readonly property real captionRoom: tabWidth - 2 * tabPadding
-    readonly property var captions: [npcTab.text, magicalTab.text, placeTab.text]
-    // Measured once per language rather than at every change of width.
-    readonly property var captionWidths: captions.map(caption => metrics.advanceWidth(caption))
-    readonly property var widestWords: captions.map(caption => Math.max(...caption.split(" ").map(word => metrics.advanceWidth(word))))
-    // Once the captions no longer fit beside their icons, they go under them.
-    readonly property bool compact: room > 0 && Math.max(...captionWidths) + iconSize + 3 * tabPadding > tabWidth
-    // Under their icons the captions wrap between words; a word still too wide
-    // makes all three smaller, so that they keep one size. Text does not shrink
-    // quite in proportion to its size, hence the spare room.
-    readonly property real captionSize: compact ? Math.floor(Math.min(Theme.textSize, ...widestWords.map(word => 0.92 * Theme.textSize * captionRoom / Math.max(1, word)))) : Theme.textSize
-    readonly property int captionLines: compact && captions.some((caption, i) => caption.indexOf(" ") > 0 && captionWidths[i] * captionSize / Theme.textSize > captionRoom) ? 2 : 1
+    // The captions as written; each tab shows its own in the language of the moment. The bar
+    // is laid out for each tab's caption in every language the app has, so that switching
+    // language moves nothing.
+    readonly property var captionSources: [QT_TR_NOOP("Character"), QT_TR_NOOP("Magic item"), QT_TR_NOOP("Place")]
+    readonly property var captionsByTab: captionSources.map(source => Translations.everyLanguage("CategoryTabs", source))
+    // Measured once per text size rather than at every change of width.
+    readonly property real widestCaption: Math.max(...[].concat(...captionsByTab).map(caption => metrics.advanceWidth(caption)))
+    readonly property var widestWords: captionsByTab.map(captions => Math.max(iconSize, ...[].concat(...captions.map(caption => caption.split(" "))).map(word => metrics.advanceWidth(word))))
+    // Once the captions no longer fit beside their icons, they go under them and wrap
+    // between words, at the system's text size. The tabs share the bar evenly where each
+    // holds its widest word so; else each gets that word's width and an even share of what
+    // is left. Only where the words do not fit side by side at all do the captions get
+    // smaller, all by as much, so that no word breaks; text does not shrink quite in
+    // proportion to its size, hence the spare room. A window too short for their lines
+    // under the icons makes them smaller as well.
+    readonly property bool compact: room > 0 && widestCaption + iconSize + 3 * tabPadding > tabWidth
+    readonly property real captionsRoom: room - (count - 1) * spacing - 2 * count * tabPadding
+    readonly property real wordsWidth: widestWords.reduce((sum, width) => sum + width, 0)
+    readonly property real captionScale: compact ? Math.min(1, captionsRoom / Math.max(1, wordsWidth)) : 1
+    readonly property real wrapSize: captionScale < 1 ? Math.floor(0.95 * Theme.textSize * captionScale) : Theme.textSize
+    readonly property real linesRoom: heightRoom - iconSize - 2 - 2 * tabPadding
+    readonly property real captionSize: Math.max(8, Math.min(wrapSize, Math.floor(Theme.textSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
+    readonly property bool even: !compact || Math.max(...widestWords) * count <= captionsRoom
+    readonly property var captionRooms: widestWords.map(word => even ? captionsRoom / count : word * captionScale + Math.max(0, captionsRoom - wordsWidth * captionScale) / count)
+    readonly property var tabWidths: captionRooms.map(width => width + 2 * tabPadding)
+    readonly property int captionLines: compact ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
 
     signal npcChosen
     signal magicalChosen
     signal placeChosen
+
+    // The lines `caption` takes under its icon in `width`, wrapping between words at the
+    // size the widths were shared for; shown smaller, it takes no more.
+    function linesOf(caption: string, width: real): int {
+        let lines = 0;
+        let line = "";
+        for (const word of caption.split(" ")) {
+            const joined = line + " " + word;
+            if (line !== "" && wrapMetrics.advanceWidth(joined) <= width) {
+                line = joined;
+            } else {
+                ++lines;
+                line = word;
+            }
+        }
+        return Math.max(1, lines);
+    }
 
     function choose(index: int) {
         [npcChosen, magicalChosen, placeChosen][(index + count) % count]();
@@ -113,19 +146,18 @@ Item {
         id: tab
 
         required property int index
-        required property string text
+        readonly property string text: qsTr(bar.captionSources[index])
         required property string iconSource
         readonly property bool checked: bar.currentIndex === index
 
-        x: index * (width + bar.spacing)
-        width: (bar.width - (bar.count - 1) * bar.spacing) / bar.count
+        x: bar.tabWidths.slice(0, index).reduce((sum, width) => sum + width, 0) + index * bar.spacing
+        width: bar.tabWidths[index]
         height: bar.height
         implicitHeight: Math.max(Theme.touchTarget, content.implicitHeight + 2 * bar.tabPadding)
         Accessible.role: Accessible.PageTab
         Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Accessible.onPressAction: clicked()
         Keys.onLeftPressed: bar.choose(index - 1)
         Keys.onRightPressed: bar.choose(index + 1)
         Keys.onPressed: event => {
@@ -173,7 +205,7 @@ Item {
                 x: bar.compact ? 0 : picture.x + picture.width + bar.tabPadding
                 y: bar.compact ? picture.height + 2 : (parent.height - height) / 2
                 width: bar.compact ? parent.width : implicitWidth
-                height: Math.ceil(metrics.height * bar.captionSize / Theme.textSize) * bar.captionLines
+                height: Math.ceil(captionMetrics.height) * bar.captionLines
                 text: tab.text
                 font.weight: Font.Medium
                 font.pixelSize: bar.captionSize
@@ -242,7 +274,7 @@ Item {
         }
     }
 
-    // The tabs' own font at full size.
+    // The tabs' own font at the system's text size, as the captions wrap, and as they show.
     FontMetrics {
         id: metrics
 
@@ -250,12 +282,25 @@ Item {
         font.pixelSize: Theme.textSize
     }
 
+    FontMetrics {
+        id: wrapMetrics
+
+        font.weight: Font.Medium
+        font.pixelSize: bar.wrapSize
+    }
+
+    FontMetrics {
+        id: captionMetrics
+
+        font.weight: Font.Medium
+        font.pixelSize: bar.captionSize
+    }
+
     CategoryTab {
         id: npcTab
 
         index: 0
         objectName: "npcTab"
-        text: qsTr("Character")
         iconSource: "image://muse/character"
         onClicked: bar.npcChosen()
     }
@@ -265,7 +310,6 @@ Item {
 
         index: 1
         objectName: "magicalTab"
-        text: qsTr("Magic item")
         iconSource: "image://muse/item"
         onClicked: bar.magicalChosen()
     }
@@ -275,12 +319,12 @@ Item {
 
         index: 2
         objectName: "placeTab"
-        text: qsTr("Place")
         iconSource: "image://muse/place"
         onClicked: bar.placeChosen()
     }
 
-    // Over the tabs' feedback, as wide as the open tab and sliding to it.
+    // Over the tabs' feedback, as wide as the open tab and sliding to it, or going there
+    // at once where the system asks for less motion.
     Rectangle {
         x: bar.current?.x ?? 0
         y: bar.height - height
@@ -290,6 +334,8 @@ Item {
         color: bar.accent
 
         Behavior on x  {
+            enabled: !Motion.reduced
+
             SmoothedAnimation {
                 velocity: 400
                 duration: 250

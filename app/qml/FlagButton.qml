@@ -2,7 +2,8 @@ import QtQuick
 import Muse
 
 // Shows the flag of the current language; the core picks which flag is visible
-// and fires "rotation" on the Rotator when the language changes.
+// and fires "rotation" on the Rotator when the language changes, which spins it
+// unless the system asks for less motion.
 Pressable {
     id: button
 
@@ -11,7 +12,6 @@ Pressable {
     implicitHeight: Theme.touchTarget
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Language: English. Switch to French")
-    Accessible.onPressAction: clicked()
 
     Item {
         id: rotator
@@ -19,7 +19,7 @@ Pressable {
         readonly property bool rotating: spin.running
 
         function fire(trigger: string) {
-            if (trigger === "rotation")
+            if (trigger === "rotation" && !Motion.reduced)
                 spin.restart();
         }
 

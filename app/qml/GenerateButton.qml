@@ -11,7 +11,11 @@ Pressable {
     property color fill: Theme.startMain
     // Icon beside the caption, for a wide and low control.
     property bool wide: false
-    readonly property string text: qsTr("Generate")
+    readonly property string captionSource: QT_TR_NOOP("Generate")
+    readonly property string text: qsTr(captionSource)
+    // The caption's width in the widest language the app has: the control is as wide in
+    // every language, so that switching language moves nothing.
+    readonly property real widestCaption: Math.max(...Translations.everyLanguage("GenerateButton", captionSource).map(caption => captionMetrics.advanceWidth(caption)))
     readonly property real iconSize: wide ? 32 : 40
     readonly property real verticalPadding: wide ? 12 : 16
     readonly property real horizontalPadding: verticalPadding - 4
@@ -29,12 +33,11 @@ Pressable {
     readonly property real blockY: verticalPadding + availableHeight / 2 - blockHeight / 2
 
     objectName: "generateButton"
-    implicitWidth: Math.max(Theme.touchTarget * 3, (wide ? iconSize + spacing + caption.implicitWidth : Math.max(iconSize, caption.implicitWidth)) + 2 * horizontalPadding)
+    implicitWidth: Math.max(Theme.touchTarget * 3, (wide ? iconSize + spacing + widestCaption : Math.max(iconSize, widestCaption)) + 2 * horizontalPadding)
     implicitHeight: Math.max(Theme.touchTarget, (wide ? Math.max(iconSize, caption.implicitHeight) : iconSize + spacing + caption.implicitHeight) + 2 * verticalPadding)
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: qsTr("Draws a new result for the open tab")
-    Accessible.onPressAction: clicked()
 
     Item {
         y: 6
@@ -73,6 +76,12 @@ Pressable {
         source: "image://muse/dice?fill=" + Theme.text.toString().slice(1)
         sourceSize: Qt.size(button.iconSize, button.iconSize)
         fillMode: Image.PreserveAspectFit
+    }
+
+    FontMetrics {
+        id: captionMetrics
+
+        font: caption.font
     }
 
     Text {

@@ -1,12 +1,13 @@
 import QtQuick
 import Muse
 
-// A soft highlight that flares up when the core fires "glow".
+// A soft highlight that flares up when the core fires "glow"; where the system asks for
+// less motion, it lights up a moment, still.
 TintedImage {
     id: glow
 
     readonly property real restOpacity: 0.3
-    readonly property bool playing: pulse.running
+    readonly property bool playing: pulse.running || still.running
     readonly property real peakOpacity: 1
     readonly property real peakScale: 1.08
 
@@ -16,7 +17,15 @@ TintedImage {
     function fire(trigger: string) {
         if (trigger !== "glow")
             return;
-        pulse.restart();
+        if (Motion.reduced) {
+            pulse.stop();
+            scale = 1;
+            opacity = peakOpacity;
+            still.restart();
+        } else {
+            still.stop();
+            pulse.restart();
+        }
         flared();
     }
 
@@ -24,6 +33,13 @@ TintedImage {
     source: "images/glow.argb"
     tint: Theme.startGlow
     opacity: restOpacity
+
+    Timer {
+        id: still
+
+        interval: 600
+        onTriggered: glow.opacity = glow.restOpacity
+    }
 
     ParallelAnimation {
         id: pulse

@@ -29,7 +29,10 @@ Window {
     title: "Muse"
     color: Theme.window
 
-    Component.onCompleted: Bridge.start(window, Theme.mainColors, Theme.glowColors, link)
+    Component.onCompleted: {
+        Bridge.start(window, Theme.mainColors, Theme.glowColors, link);
+        Motion.readAfterFirstFrame(window);
+    }
 
     TintedImage {
         objectName: "background"
@@ -148,6 +151,7 @@ Window {
             x: window.margin
             y: 4
             width: room
+            heightRoom: screen.height / 4
             category: ["NPC", "magical", "place"].indexOf(Bridge.category)
             accent: card.captionColor
             onNpcChosen: Bridge.showNPCPanel()
@@ -159,7 +163,11 @@ Window {
             id: flag
 
             x: screen.width - window.margin - width
-            onClicked: Bridge.switchLanguage()
+            // The name it now has says the language switched to.
+            onClicked: {
+                Bridge.switchLanguage();
+                Bridge.announce(flag.Accessible.name);
+            }
         }
 
         ThemeButtons {
@@ -234,6 +242,9 @@ Window {
         anchors.bottom: parent.bottom
         width: parent.width
         height: bannerHeight
+    }
+
+    Announcer {
     }
 
     FocusMark {

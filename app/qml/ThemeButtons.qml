@@ -25,11 +25,9 @@ Row {
         implicitWidth: Theme.touchTarget
         implicitHeight: Theme.touchTarget
         Accessible.role: Accessible.RadioButton
-        Accessible.name: chosen ? qsTr("%1, chosen").arg(text) : text
+        Accessible.name: text
         Accessible.checkable: true
         Accessible.checked: checked
-        Accessible.onPressAction: clicked()
-        Accessible.onToggleAction: clicked()
 
         Rectangle {
             anchors.centerIn: parent

@@ -4,8 +4,15 @@
 // of them, on whichever platform Qt is given (offscreen, or xcb in an X window):
 //   muse_tap_bench [TAPS]
 // Taps come at a random moment between frames, as a finger's would.
+//
+// Under callgrind started with --instr-atstart=no, it counts the instructions of TAPS taps of
+// one KIND instead, from each press to its frame's swap, on every thread, after as many taps
+// uncounted:
+//   muse_tap_bench --count KIND TAPS
+// where KIND is one of the names below, such as themes or generate_npc.
 #include <QtQml/qqmlextensionplugin.h>
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
@@ -20,6 +27,7 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "host/ItemSearch.h"
@@ -76,7 +84,8 @@ class Tapper : public QObject {
  public:
   explicit Tapper(QQuickWindow* window) : window_(window), phase_(20240601U) {
     timeout_.setSingleShot(true);
-    timeout_.setInterval(1000);
+    // Under valgrind everything runs many times slower.
+    timeout_.setInterval(RUNNING_ON_VALGRIND ? 120'000 : 1000);
     QObject::connect(&timeout_, &QTimer::timeout, &loop_, &QEventLoop::quit);
     const auto direct = Qt::DirectConnection;
     QObject::connect(
@@ -96,8 +105,10 @@ class Tapper : public QObject {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
         [this] {
+          lastSwap_ = MonotonicNs();
           if (!shown_ || swapped_ >= 0) return;
           swapped_ = MonotonicNs();
+          if (counted_) CALLGRIND_STOP_INSTRUMENTATION;
           QMetaObject::invokeMethod(
               &loop_, [this] { loop_.quit(); }, Qt::QueuedConnection);
         },
@@ -127,6 +138,9 @@ class Tapper : public QObject {
     return Item(what)->property("text").toString();
   }
 
+  // From now on each tap's instructions are counted, or no longer.
+  void Count(bool counted) { counted_ = counted; }
+
   // A press and a release at the centre of `control`, and its figures once a frame shows
   // `shows` as it was right after the tap; negative when no frame came within a second.
   TapTimes Tap(const char* control, const char* shows = nullptr) {
@@ -136,6 +150,10 @@ class Tapper : public QObject {
     shown_ = false;
     issued_ = swapped_ = -1;
     idle_ = 0;
+    if (counted_) {
+      Quieten();
+      CALLGRIND_START_INSTRUMENTATION;
+    }
     const std::int64_t tapped = MonotonicNs();
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, centre, window_->mapToGlobal(centre), Qt::LeftButton,
@@ -182,6 +200,17 @@ class Tapper : public QObject {
     slept_ = -1;
   }
 
+  // Until no frame has come for a while: a mouse's tap hovers the control, which asks for a
+  // frame of its own after the tap's, and a counted tap must not count the one before it.
+  void Quieten() {
+    const std::int64_t quiet = (RUNNING_ON_VALGRIND ? 3000 : 100) * std::int64_t{1'000'000};
+    while (MonotonicNs() - lastSwap_ < quiet) {
+      QEventLoop loop;
+      QTimer::singleShot(static_cast<int>(quiet / 10'000'000), &loop, &QEventLoop::quit);
+      loop.exec();
+    }
+  }
+
   // Up to one 60 Hz frame of nothing, so that taps fall anywhere between frames.
   void Idle() {
     QEventLoop loop;
@@ -196,6 +225,7 @@ class Tapper : public QObject {
   QTimer timeout_;
   const char* shows_ = nullptr;
   QString expected_;
+  std::atomic<bool> counted_ = false;
   // Written on one thread and read on the other; the GUI thread only arms a tap once
   // `expected_` holds, and reads the frame's times once the render thread set `shown_`.
   std::atomic<bool> armed_ = false;
@@ -206,6 +236,7 @@ class Tapper : public QObject {
   std::atomic<std::int64_t> shownSyncStart_ = -1;
   std::atomic<std::int64_t> issued_ = -1;
   std::atomic<std::int64_t> swapped_ = -1;
+  std::atomic<std::int64_t> lastSwap_ = -1;
   std::int64_t slept_ = -1;
   std::int64_t idle_ = 0;
 };
@@ -257,11 +288,40 @@ bool TapEveryKind(Tapper& tapper, int taps, bool print) {
   return true;
 }
 
+// `taps` taps of the kind named `name`, counted, after as many uncounted; false when there is
+// no such kind or a frame never came.
+bool CountKind(Tapper& tapper, const std::string& name, int taps) {
+  const auto kind = std::find_if(Kinds().begin(), Kinds().end(),
+                                 [&](const TapKind& candidate) { return candidate.name == name; });
+  if (kind == Kinds().end()) {
+    std::fprintf(stderr, "no kind of tap is named %s\n", name.c_str());
+    return false;
+  }
+  if (kind->tab != nullptr) tapper.Tap(kind->tab);
+  for (int i = 0; i < 2 * taps; ++i) {
+    if (i == taps) tapper.Count(true);
+    if (tapper.Tap(kind->controls[static_cast<std::size_t>(i) % kind->controls.size()], kind->shows)
+            .toFrameMs < 0) {
+      std::fprintf(stderr, "no frame showed tap %d of %s\n", i, kind->name);
+      return false;
+    }
+  }
+  tapper.Count(false);
+  std::printf("{\"kind\": \"%s\", \"taps\": %d}\n", kind->name, taps);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
-  const int taps = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const bool counting = argc > 1 && std::string(argv[1]) == "--count";
+  if (counting && argc != 4) {
+    std::fprintf(stderr, "usage: %s [TAPS] | --count KIND TAPS\n", argv[0]);
+    return 2;
+  }
+  const char* given = counting ? argv[3] : argc > 1 ? argv[1] : nullptr;
+  const int taps = given != nullptr ? std::atoi(given) : 1000;
   // Made before the engine so that it outlives the window whose render thread calls it.
   std::optional<Tapper> tapper;
   QQmlEngine engine;
@@ -274,6 +334,7 @@ int main(int argc, char* argv[]) {
   const long afterStart = muse::bench::PeakResidentKiB();
 
   tapper.emplace(window);
+  if (counting) return CountKind(*tapper, argv[2], taps) ? EXIT_SUCCESS : EXIT_FAILURE;
   // A few of each first: French glyphs and every theme's textures are made once.
   if (!TapEveryKind(*tapper, 20, false)) return EXIT_FAILURE;
   const long afterWarmUp = muse::bench::PeakResidentKiB();

@@ -1,6 +1,7 @@
 // Turns the screen's start-up and tap figures into rows of the bench table:
 //   node rows.mjs RESULTS_DIR
-// reading startup.json, instructions.startup.json, taps.json and, when present, taps.gl.json.
+// reading startup.json, instructions.startup.json, taps.json and, when present, taps.gl.json and
+// instructions.taps.json.
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -21,32 +22,40 @@ const times = (ratio) => `${ratio.toFixed(2)}×`;
 const within = (ratio, limit) =>
   ratio <= limit ? "yes" : `no, ${((ratio / limit - 1) * 100).toFixed(0)} % over`;
 
-const { quick, floor, app } = startup;
-const startRatio = app.median_ms / floor.median_ms;
-const instructionRatio = instructions.app / instructions.floor;
+const { text, same_look: sameLook, app } = startup;
+const startRatio = app.median_ms / sameLook.median_ms;
+const instructionRatio = instructions.app / instructions.same_look;
+// What each floor shows, as the rows name it.
+const floors = {
+  quick: "bare Qt Quick window, no text",
+  text: "bare Qt Quick window, one text",
+  floor: "bare Controls window, one button in the Material style",
+  same_look: "same-look floor: the first frame's texts, fonts and pictures in static QML",
+};
 const rows = [
   [
     `Start-up to the first frame with the character, offscreen, median of ${startup.runs}`,
     ms(app.median_ms),
-    `bare Controls window, one button: ${ms(floor.median_ms)}`,
+    `${floors.same_look}: ${ms(sameLook.median_ms)}`,
     times(startRatio),
-    "≤ 1.25× the bare window",
-    within(startRatio, 1.25),
+    "≤ 1.10× the same-look floor",
+    within(startRatio, 1.1),
   ],
   [
     `Instructions to the first frame (callgrind, offscreen, median of ${instructions.runs})`,
     mega(instructions.app),
-    `bare Controls window, one button: ${mega(instructions.floor)}`,
+    `${floors.same_look}: ${mega(instructions.same_look)}`,
     times(instructionRatio),
-    "≤ 1.25× the bare window",
-    within(instructionRatio, 1.25),
+    "≤ 1.10× the same-look floor",
+    within(instructionRatio, 1.1),
   ],
   [
-    "Start-up, three levels: time / instructions to the first frame",
+    "Start-up, the floors: time / instructions to the first frame",
     `${ms(app.median_ms)} / ${mega(instructions.app)}`,
-    `bare Qt Quick window: ${ms(quick.median_ms)} / ${mega(instructions.quick)}; ` +
-      `bare Controls window: ${ms(floor.median_ms)} / ${mega(instructions.floor)}`,
-    `${times(app.median_ms / quick.median_ms)} / ${times(instructions.app / instructions.quick)} the Qt Quick window`,
+    Object.entries(floors)
+      .map(([name, what]) => `${what}: ${ms(startup[name].median_ms)} / ${mega(instructions[name])}`)
+      .join("; "),
+    `${times(app.median_ms / text.median_ms)} / ${times(instructions.app / instructions.text)} the window with one text`,
     "",
     "",
   ],
@@ -97,13 +106,13 @@ for (const [kind, soft] of Object.entries(taps.kinds)) {
 const peak = taps.peak_kib;
 const count = Object.values(taps.kinds)[0].taps.toLocaleString("en-US");
 const memory = (what, kib) => {
-  const ratio = kib / floor.peak_kib;
+  const ratio = kib / sameLook.peak_kib;
   return [
     `Peak resident memory ${what}`,
     mib(kib),
-    `bare Controls window: ${mib(floor.peak_kib)}`,
+    `same-look floor: ${mib(sameLook.peak_kib)}`,
     times(ratio),
-    "≤ 1.25× the bare window",
+    "≤ 1.25× the same-look floor",
     within(ratio, 1.25),
   ];
 };
@@ -118,4 +127,25 @@ rows.push([
   "no growth",
   growth <= 0 ? "yes" : "no",
 ]);
+const tapCounts = read("instructions.taps.json");
+if (tapCounts) {
+  const { themes, generate_npc: generate } = tapCounts;
+  const toCommands = "from the press to the end of its frame's render commands, without the swap";
+  rows.push([
+    `Instructions per theme tap on OpenGL (callgrind, every thread, ${tapCounts.taps} taps), ${toCommands}`,
+    mega(themes.commands),
+    `a Generate tap, the same way: ${mega(generate.commands)}`,
+    times(themes.commands / generate.commands),
+    "≤ 2 M",
+    within(themes.commands / 2e6, 1),
+  ]);
+  rows.push([
+    `Instructions per theme tap on OpenGL (callgrind, every thread, ${tapCounts.taps} taps), from the press to the swap, llvmpipe's rasterising included`,
+    mega(themes.swap),
+    `a Generate tap, the same way: ${mega(generate.swap)}`,
+    times(themes.swap / generate.swap),
+    "≤ a Generate tap's",
+    within(themes.swap / generate.swap, 1),
+  ]);
+}
 console.log(JSON.stringify(rows));

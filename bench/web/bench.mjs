@@ -18,9 +18,9 @@ const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 const times = (ratio) => `${ratio.toFixed(2)}×`;
 
-// The floor: the same page with a character written into it and shown, the banner as the
-// phone's start-up leaves it, the two glows that the core's first result starts playing, and no
-// script at all.
+// The floor: the same page with a character written into it and shown, its failure screen
+// hidden as a start hides it, the banner as the phone's start-up leaves it, the two glows that
+// the core's first result starts playing, and no script at all.
 function writeFloor(directory) {
   rmSync(directory, { recursive: true, force: true });
   cpSync(site, directory, { recursive: true });
@@ -34,9 +34,10 @@ function writeFloor(directory) {
     place: "A soundless forest",
   };
   let html = readFileSync(join(site, "index.html"), "utf8")
-    .replace("<body hidden>", "<body>")
+    .replace(/(<div id="app"[^>]*?) hidden>/, "$1>")
+    .replace('<section id="loadFailure"', '<section id="loadFailure" hidden')
     .replace(/<script\b[^>]*>[\s\S]*?<\/script>\n?/g, "")
-    .replace(/<link rel="modulepreload"[^>]*>\n?/g, "")
+    .replace(/<link rel="(?:module)?preload"[^>]*>\n?/g, "")
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
     .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
@@ -45,8 +46,8 @@ function writeFloor(directory) {
   for (const [id, text] of Object.entries(texts)) {
     html = html.replace(new RegExp(`(<[a-z]+ id="${id}" data-label>)(</)`), `$1${text}$2`);
   }
-  if (/<script|<body hidden/.test(html) || html.includes('id="NPCname" data-label></') || html.split('data-playing="glow"').length !== 3) {
-    throw new Error("the floor page still has a script, a hidden body, an empty name or glows at rest");
+  if (/<script|<div id="app"[^>]*hidden|<section id="loadFailure" class/.test(html) || html.includes('id="NPCname" data-label></') || html.split('data-playing="glow"').length !== 3) {
+    throw new Error("the floor page still has a script, a hidden app, its failure screen, an empty name or glows at rest");
   }
   writeFileSync(join(directory, "index.html"), html);
   rmSync(join(directory, "sw.js"));

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <QFile>
+#include <QQuickItemGrabResult>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,20 +35,6 @@ void Capture(QtMsgType type, const QMessageLogContext& context, const QString& m
   if (PreviousHandler() != nullptr) PreviousHandler()(type, context, message);
 }
 
-// Each run of a screen test names the renderer it is meant for, so that a run on X
-// that fell back to the software renderer fails rather than passing for OpenGL.
-void CheckRenderer(QQuickWindow* window) {
-  const QByteArray expected = qgetenv("MUSE_EXPECTED_RENDERER");
-  if (expected.isEmpty()) return;
-  const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
-  const QByteArray shown = api == QSGRendererInterface::OpenGL     ? "opengl"
-                           : api == QSGRendererInterface::Software ? "software"
-                                                                   : "another";
-  if (shown == expected) return;
-  QTest::qFail(QByteArray("the window renders with " + shown + ", not " + expected).constData(),
-               __FILE__, __LINE__);
-}
-
 }  // namespace
 
 App::App(QSize size, const QString& link) {
@@ -62,7 +49,7 @@ App::App(QSize size, const QString& link) {
   }
   screen_ = app::CreateScreen(engine_, properties);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
-  if (window_ != nullptr) CheckRenderer(window_);
+  if (window_ != nullptr) checkRenderer(window_);
 }
 
 App::~App() { qInstallMessageHandler(PreviousHandler()); }
@@ -107,6 +94,44 @@ void App::tap(const QString& name) {
 }
 
 QStringList App::logLines() { return Lines(); }
+
+void checkRenderer(QQuickWindow* window) {
+  const QByteArray expected = qgetenv("MUSE_EXPECTED_RENDERER");
+  if (expected.isEmpty()) return;
+  const QSGRendererInterface::GraphicsApi api = window->rendererInterface()->graphicsApi();
+  const QByteArray shown = api == QSGRendererInterface::OpenGL     ? "opengl"
+                           : api == QSGRendererInterface::Software ? "software"
+                                                                   : "another";
+  if (shown == expected) return;
+  QTest::qFail(QByteArray("the window renders with " + shown + ", not " + expected).constData(),
+               __FILE__, __LINE__);
+}
+
+QImage grab(QQuickItem* item) {
+  const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+  if (result.isNull()) return {};
+  bool ready = false;
+  QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
+  if (!QTest::qWaitFor([&] { return ready; })) return {};
+  return result->image();
+}
+
+PixelDifference largestDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return {255, QPoint()};
+  const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  PixelDifference difference;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      const QRgb p = first.pixel(x, y);
+      const QRgb q = second.pixel(x, y);
+      const int most = std::max({std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                                 std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      if (most > difference.most) difference = {most, QPoint(x, y)};
+    }
+  }
+  return difference;
+}
 
 QString keptFile() {
   static QTemporaryDir data;

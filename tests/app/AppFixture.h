@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +44,23 @@ class App {
   // The screen once it is exposed, or nullptr.
   QQuickWindow* window_ = nullptr;
 };
+
+// Each run of a screen test names the renderer it is meant for, so that a run on X
+// that fell back to the software renderer fails rather than passing for OpenGL.
+void checkRenderer(QQuickWindow* window);
+
+// `item` and what it holds as its window renders them, over transparency; null when the
+// grab does not come.
+QImage grab(QQuickItem* item);
+
+// The most any channel, alpha included, of a pixel of one picture differs from the same
+// pixel's of another, both taken as premultiplied, and the first pixel where it does; a
+// difference in size counts as 255.
+struct PixelDifference {
+  int most = 0;
+  QPoint at;
+};
+PixelDifference largestDifference(const QImage& a, const QImage& b);
 
 // Where the app keeps its results: a folder of this run's own, so that a test finds none kept
 // by another and leaves none behind.

@@ -19,17 +19,16 @@ ENGLISH = {
     "panels": ["Character", "Magic item", "Place to visit"],
     "captions": ["Name", "Alignment", "Goal", "How", "Particularity"],
     "themes": ["Red theme", "Blue theme", "Green theme"],
-    "chosen": "{}, chosen",
     "flag": "Language: English. Switch to French",
     "generate": "Generate",
     "lock": "Lock goal",
+    "back": "Previous result",
 }
 FRENCH = {
     "tabs": ["Personnage", "Objet magique", "Lieu"],
     "panels": ["Personnage", "Objet magique", "Lieu à visiter"],
     "captions": ["Nom", "Alignement", "Objectif", "Moyen", "Particularité"],
     "themes": ["Thème rouge", "Thème bleu", "Thème vert"],
-    "chosen": "{}, choisi",
     "flag": "Langue\u00a0: français. Passer en anglais",
     "generate": "Générer",
     "lock": "Verrouiller l'objectif",
@@ -85,12 +84,18 @@ class Screen:
     def checked(self, node):
         return self.has(node, self.pyatspi.STATE_CHECKED)
 
+    def actions(self, node):
+        try:
+            actions = node.queryAction()
+        except NotImplementedError:  # no action at all, as for the application
+            return []
+        return [actions.getName(i) for i in range(actions.nActions)]
+
     def act(self, node, action):
-        actions = node.queryAction()
-        names = [actions.getName(i) for i in range(actions.nActions)]
+        names = self.actions(node)
         if action not in names:
             raise Failure(f"'{node.name}' offers {names}, not {action}")
-        actions.doAction(names.index(action))
+        node.queryAction().doAction(names.index(action))
 
     def rows(self, panel_name):
         """The accessible names of the labels on the panel named panel_name."""
@@ -130,12 +135,12 @@ def check_generate(screen, words):
 
 def check_themes(screen, words):
     for index, theme in enumerate(words["themes"]):
-        chosen = words["chosen"].format(theme)
-        # Press for one, Toggle (what a reader offers for a radio button) for the next.
+        # Press for one, Toggle (what a reader offers for a radio button) for the next. The
+        # chosen one says so by its state alone: its name stays.
         action = "Press" if index % 2 == 0 else "Toggle"
-        screen.act(screen.get("radio button", theme), action)
-        node = screen.get("radio button", chosen)
-        wait_for(f"{chosen} checked", lambda: screen.checked(node))
+        node = screen.get("radio button", theme)
+        screen.act(node, action)
+        wait_for(f"{theme} checked", lambda: screen.checked(node))
         for other in words["themes"]:
             if other != theme and screen.checked(screen.get("radio button", other)):
                 raise Failure(f"{other} still checked after {theme}")
@@ -161,6 +166,42 @@ def check_lock(screen, words):
     wait_for(f"'{words['lock']}' unchecked", lambda: not screen.checked(lock))
 
 
+CONTROLS = {"push button", "page tab", "radio button"}
+
+
+def check_tree(screen):
+    """Each action listed once, a control's first action presses it, a hidden control (the
+    rows of the cards not open) has none, and only the controls on show are focusable: what
+    Tab reaches."""
+    pyatspi = screen.pyatspi
+    for node in screen.nodes():
+        role, actions = node.getRoleName(), screen.actions(node)
+        if len(set(actions)) != len(actions):
+            raise Failure(f"{role} '{node.name}' lists {actions}")
+        if role in CONTROLS and screen.has(node, pyatspi.STATE_ENABLED) and screen.showing(node) \
+                and actions[:1] != ["Press"]:
+            raise Failure(f"{role} '{node.name}' lists {actions}, not Press first")
+        if role in CONTROLS and not screen.showing(node) and actions:
+            raise Failure(f"{role} '{node.name}' lists {actions} while hidden")
+        if screen.has(node, pyatspi.STATE_FOCUSABLE) and not (role in CONTROLS and screen.showing(
+                node) and screen.has(node, pyatspi.STATE_ENABLED)):
+            raise Failure(f"{role} '{node.name}' claims to be focusable")
+
+
+def check_disabled(screen, words):
+    """The control that goes back is disabled, and does nothing, while there is nothing to go
+    back to: at the start of a card, and again once back there."""
+    pyatspi = screen.pyatspi
+    back = screen.get("push button", words["back"])
+    if screen.has(back, pyatspi.STATE_ENABLED) or screen.has(back, pyatspi.STATE_SENSITIVE) \
+            or screen.actions(back):
+        raise Failure(f"'{back.name}' is not disabled at the first result")
+    screen.act(screen.get("push button", words["generate"]), "Press")
+    wait_for(f"'{back.name}' enabled", lambda: screen.has(back, pyatspi.STATE_ENABLED))
+    screen.act(back, "Press")
+    wait_for(f"'{back.name}' disabled", lambda: not screen.has(back, pyatspi.STATE_ENABLED))
+
+
 def check_flag(screen, words, other):
     screen.act(screen.get("push button", words["flag"]), "Press")
     screen.get("push button", other["flag"])
@@ -183,6 +224,8 @@ def main():
         found = wait_for("the app on the accessibility bus", lambda: next(
             (a for a in desktop if a is not None and a.name == os.path.basename(app_path)), None))
         screen = Screen(pyatspi, found)
+        check_tree(screen)
+        check_disabled(screen, ENGLISH)
         check_tabs(screen, ENGLISH)
         check_generate(screen, ENGLISH)
         check_themes(screen, ENGLISH)

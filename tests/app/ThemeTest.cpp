@@ -1,6 +1,5 @@
 #include <QAccessible>
 #include <QQmlComponent>
-#include <QQuickItemGrabResult>
 #include <QTest>
 
 #include "AppFixture.h"
@@ -34,15 +33,6 @@ bool HasHueOf(QRgb pixel, const QColor& tint) {
   };
   return near(qRed(pixel), tint.red()) && near(qGreen(pixel), tint.green()) &&
          near(qBlue(pixel), tint.blue());
-}
-
-QImage Grab(QQuickItem* item) {
-  const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
-  if (result.isNull()) return {};
-  bool ready = false;
-  QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&] { ready = true; });
-  if (!QTest::qWaitFor([&] { return ready; })) return {};
-  return result->image();
 }
 
 QString AccessibleName(QQuickItem* item) {
@@ -131,22 +121,22 @@ class ThemeTest : public QObject {
     QVERIFY2(HasHueOf(margin, main[theme]), qPrintable(QColor(margin).name()));
     // Every glow, as the glows share one texture per tint.
     for (QQuickItem* image : glows) {
-      const QImage halo = Grab(image);
+      const QImage halo = muse::test::grab(image);
       QVERIFY(!halo.isNull());
       const QRgb centre = halo.pixel(halo.width() / 2, halo.height() / 2);
       QVERIFY2(HasHueOf(centre, glow[theme]), qPrintable(QColor(centre).name()));
     }
   }
 
-  // Checked, marked with its dot and named chosen: the swatch of the colours shown, and
-  // none until a theme is applied. A mouse resting on another swatch marks nothing.
+  // Checked and marked with its dot: the swatch of the colours shown, and none until a theme
+  // is applied; its name stays, as a reader says checked of its own. A mouse resting on
+  // another swatch marks nothing.
   void chosenThemeIsMarked() {
     App app;
     QList<QImage> plain;
     for (const QString& swatch : kSwatches) {
       QVERIFY(!app.item(swatch)->property("checked").toBool());
-      QVERIFY(!AccessibleName(app.item(swatch)).contains("chosen"));
-      plain.append(Grab(app.item(swatch)));
+      plain.append(muse::test::grab(app.item(swatch)));
       QVERIFY(!HasDot(plain.last(), app.item(swatch)));
     }
     for (const char* chosen : {"blueTheme", "redTheme", "redTheme", "greenTheme"}) {
@@ -161,9 +151,8 @@ class ThemeTest : public QObject {
         QQuickItem* swatch = app.item(kSwatches[i]);
         const bool isChosen = kSwatches[i] == chosen;
         QCOMPARE(swatch->property("checked").toBool(), isChosen);
-        QCOMPARE(AccessibleName(swatch),
-                 swatch->property("text").toString() + (isChosen ? ", chosen" : ""));
-        const QImage shown = Grab(swatch);
+        QCOMPARE(AccessibleName(swatch), swatch->property("text").toString());
+        const QImage shown = muse::test::grab(swatch);
         QVERIFY2(HasDot(shown, swatch) == isChosen, qPrintable(kSwatches[i]));
         if (!isChosen && kSwatches[i] != hovered)
           QVERIFY2(DifferingPixels(shown, plain[i]) == 0, qPrintable(kSwatches[i]));

@@ -1,9 +1,30 @@
 #include <QQmlContext>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AppFixture.h"
 #include "image/RawPicture.h"
+#include "image/TintedImage.h"
 #include "image/Tinting.h"
+
+namespace {
+
+// Every alpha across, unless `opaque`, and a colour ramp down, each channel on its own slope,
+// so that a channel multiplied by the wrong factor or an alpha counted twice shows somewhere.
+QImage Ramps(QSize size, bool opaque) {
+  QImage ramps(size, QImage::Format_ARGB32);
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      ramps.setPixelColor(
+          x, y,
+          QColor(255 * y / (size.height() - 1), 255 - 255 * x / (size.width() - 1),
+                 (85 * x + 40 * y) % 256, opaque ? 255 : 255 * x / (size.width() - 1)));
+    }
+  }
+  return ramps.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
 
 // The multiplication behind every tinted image; premultiplied storage makes alpha easy to get
 // wrong.
@@ -52,6 +73,50 @@ class TintingTest : public QObject {
     QVERIFY2(near(shown.red(), expected.red()) && near(shown.green(), expected.green()) &&
                  near(shown.blue(), expected.blue()),
              qPrintable(shown.name(QColor::HexArgb)));
+  }
+
+  // What the window's renderer draws, multiplied on the GPU by a material or on the CPU for the
+  // software renderer, is what MultiplyByTint makes, within a step of rounding: whole, as a
+  // nine-patch at its own size, opaque, which a GPU draws with no blending while the tint is
+  // opaque, and after each new tint, which a theme tap gives.
+  void rendererDrawsTheMultiplication_data() {
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("opaque");
+    QTest::addRow("whole") << 0 << false;
+    QTest::addRow("nine-patch") << 9 << false;
+    QTest::addRow("opaque") << 0 << true;
+  }
+
+  void rendererDrawsTheMultiplication() {
+    QFETCH(int, border);
+    QFETCH(bool, opaque);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("ramps.argb");
+    const QImage picture = Ramps(QSize(48, 30), opaque);
+    QVERIFY(muse::app::WriteRawPicture(picture, path));
+    QQuickWindow window;
+    window.resize(80, 60);
+    window.setColor(Qt::black);
+    muse::app::TintedImage image(window.contentItem());
+    image.setSize(picture.size());
+    image.setSource(QUrl::fromLocalFile(path));
+    image.setBorder(border);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    muse::test::checkRenderer(&window);
+    for (const QColor& tint : {QColor(Qt::white), QColor("#8c6fcf"), QColor(64, 128, 255, 153),
+                               QColor(201, 80, 63), QColor(255, 255, 255, 0)}) {
+      image.setTint(tint);
+      const QImage shown = muse::test::grab(&image);
+      QCOMPARE(shown.size(), picture.size());
+      const muse::test::PixelDifference difference =
+          muse::test::largestDifference(shown, muse::app::MultiplyByTint(picture, tint));
+      QVERIFY2(difference.most <= 1, qPrintable(QStringLiteral("%1 differs by %2 at %3,%4")
+                                                    .arg(tint.name(QColor::HexArgb))
+                                                    .arg(difference.most)
+                                                    .arg(difference.at.x())
+                                                    .arg(difference.at.y())));
+    }
   }
 
   // The build multiplies every tinted picture by the colour the screen starts it in, so that the

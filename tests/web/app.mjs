@@ -57,9 +57,17 @@ export function servedApp() {
 }
 
 // Opens `url` in a fresh context and waits for the core to fill the character. `log.lines`
-// holds the console's ordinary lines, `log.errors` every error, failed request included.
-// `prepare`, if given, gets the page before it navigates.
+// holds the console's ordinary lines, `log.errors` every error, failed request and refusal of
+// the page's content security policy included. `prepare`, if given, gets the page before it
+// navigates.
 export async function openApp(browser, url, viewport = phone, prepare = undefined) {
+  const opened = await openPage(browser, url, viewport, prepare);
+  await waitForStart(opened.page);
+  return opened;
+}
+
+// As openApp, without waiting for anything but the page's load.
+export async function openPage(browser, url, viewport = phone, prepare = undefined) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
@@ -70,6 +78,11 @@ export async function openApp(browser, url, viewport = phone, prepare = undefine
   });
   page.on("pageerror", (error) => log.errors.push(error.message));
   page.on("requestfailed", (request) => log.errors.push(`${request.url()}: ${request.failure()?.errorText}`));
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("securitypolicyviolation", (event) =>
+      console.error(`refused by the policy's ${event.effectiveDirective}: ${event.blockedURI}`),
+    );
+  });
   // Counts the clicks the page has handled: a listener on the window hears a click after the
   // page's own listener on the document.
   await page.evaluateOnNewDocument(() => {
@@ -96,7 +109,6 @@ export async function openApp(browser, url, viewport = phone, prepare = undefine
   });
   await prepare?.(page);
   await page.goto(url);
-  await waitForStart(page);
   return { page, context, log };
 }
 

@@ -2,11 +2,12 @@
 // the keyboard, and with a finger, at least 48 px on each side on screens from 320 px wide.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertCleanLog, caption, openApp, phone, servedApp, startColours, tap } from "./app.mjs";
+import { assertCleanLog, caption, openApp, phone, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
-// Every control of the character card in the order a screen reader meets them.
-const controls = [
+// Every control of each card in the order a screen reader meets them: the bar's, the card's
+// rows, then those under the card.
+const bar = [
   ["tab", "Character"],
   ["tab", "Magic item"],
   ["tab", "Place"],
@@ -14,22 +15,26 @@ const controls = [
   ["button", "Blue theme"],
   ["button", "Green theme"],
   ["button", "Language: English. Switch to French"],
-  ["button", "Redraw the name"],
-  ["button", "Redraw the alignment"],
-  ["button", "Redraw the goal"],
-  ["button", "Redraw the means"],
-  ["button", "Redraw the particularity"],
+];
+const rowsOf = {
+  NPC: ["Redraw the name", "Redraw the alignment", "Redraw the goal", "Redraw the means", "Redraw the particularity"],
+  magical: ["Redraw the magic item"],
+  place: ["Redraw the place"],
+};
+const underCard = [
   ["button", "Previous result"],
   ["button", "Next result"],
   ["button", "Copy the result"],
   ["button", "Generate"],
 ];
+const controls = [...bar, ...rowsOf.NPC.map((name) => ["button", name]), ...underCard];
 
-// Every role and name of the page's accessibility tree, as a screen reader gets them.
+// Every role and name of the page's accessibility tree, as a screen reader gets them, and the
+// description of each.
 async function accessibleControls(page) {
   const found = [];
   const walk = (node) => {
-    if (node.role === "tab" || node.role === "button") found.push([node.role, node.name]);
+    if (node.role === "tab" || node.role === "button") found.push([node.role, node.name, node.description ?? ""]);
     for (const child of node.children ?? []) walk(child);
   };
   walk(await page.accessibility.snapshot());
@@ -39,16 +44,29 @@ async function accessibleControls(page) {
 describe("controls", () => {
   const app = servedApp();
 
-  it("carry the Qt app's accessible names in English and in French", async () => {
+  it("carry the Qt app's accessible names in English and in French, on every card", async () => {
     const { page, log } = await openApp(app.browser, app.url);
     for (const language of ["en", "fr"]) {
-      const names = controls.map(([role, source]) => [role, caption(source, language)]);
-      assert.deepEqual(await accessibleControls(page), names);
+      if (language === "fr") await tap(page, "#flagButton");
+      for (const category of ["NPC", "magical", "place"]) {
+        await tap(page, tabs[category]);
+        const names = [...bar, ...rowsOf[category].map((name) => ["button", name]), ...underCard].map(([role, source]) => [role, caption(source, language)]);
+        const found = await accessibleControls(page);
+        assert.deepEqual(found.map(([role, name]) => [role, name]), names, `the ${category} card in ${language}`);
+        // Each row is described by the caption and the value it shows, as a person reads them
+        // (the browser says a caption in the capitals it is drawn in).
+        const shown = await page.$$eval("[role=tabpanel]:not([hidden]) button", (rows) =>
+          rows.map((row) => `${row.firstElementChild.textContent} ${row.querySelector("[data-label]").textContent}`.toLowerCase()),
+        );
+        const described = found
+          .filter(([, name]) => rowsOf[category].some((row) => caption(row, language) === name))
+          .map(([, , description]) => description.toLowerCase());
+        assert.deepEqual(described, shown, `the descriptions of the ${category} card's rows in ${language}`);
+      }
       const description = await page.$eval("#generateButton", (button) =>
         document.getElementById(button.getAttribute("aria-describedby")).textContent,
       );
       assert.equal(description, caption("Draws a new result for the open tab", language));
-      if (language === "en") await tap(page, "#flagButton");
     }
     assertCleanLog(log);
   });

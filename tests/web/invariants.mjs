@@ -12,8 +12,9 @@ const captionTexts = Object.fromEntries(captions);
 // swatch shown pressed (null for none).
 function screenProblems({ tables, captions, expect, before }) {
   const problems = [];
-  if (document.body.hidden) problems.push("the page is hidden");
   const byId = (id) => document.getElementById(id);
+  if (byId("app").hidden) problems.push("the app is hidden");
+  if (byId("loadFailure").checkVisibility({ visibilityProperty: true })) problems.push("the failure screen shows");
   const text = (id) => byId(id).textContent;
   const language = expect.language;
   const rows = (table) => tables[table][language];
@@ -27,11 +28,19 @@ function screenProblems({ tables, captions, expect, before }) {
   ]) {
     if (!rows(table).includes(text(label))) problems.push(`${label} shows "${text(label)}", no ${language} row of its table`);
   }
+  const isItem = (item) =>
+    rows("objectType").some((type) => item.startsWith(`${type} `) && rows("objectEnd").includes(item.slice(type.length + 1)));
   const item = text("magical");
-  const whole = rows("objectType").some(
-    (type) => item.startsWith(`${type} `) && rows("objectEnd").includes(item.slice(type.length + 1)),
-  );
-  if (!whole) problems.push(`magical shows "${item}", no ${language} type and ${language} ending`);
+  if (!isItem(item)) problems.push(`magical shows "${item}", no ${language} type and ${language} ending`);
+  // Each value as a person reads it, under the caption of its row: a row's caption says which
+  // table its text comes from, whatever the ids say.
+  const tableUnder = { Alignment: "alignment", Goal: "goal", How: "how", Particularity: "particularity", "Place to visit": "place" };
+  for (const row of document.querySelectorAll(".row, .headline-row")) {
+    const caption = row.querySelector(".caption").dataset.caption;
+    const value = row.querySelector(".value").textContent;
+    const fits = caption === "Magic item" ? isItem(value) : caption in tableUnder && rows(tableUnder[caption]).includes(value);
+    if (!fits) problems.push(`under the caption "${caption}" shows "${value}"`);
+  }
   // Two or three syllables, the first letter upper-cased; a syllable may be empty.
   const name = text("NPCname");
   const spelled = (rest, left) =>

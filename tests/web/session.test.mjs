@@ -6,6 +6,8 @@ import { assertCleanLog, caption, labels, openApp, servedApp, startColours, tabs
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 const english = { language: "en", ...startColours };
+// Whether back and forward can be used now.
+const walkable = (page) => page.evaluate(() => [!backButton.disabled, !forwardButton.disabled]);
 
 // The confirmation is a live region: each note writes its text anew, the second while the
 // first still shows included, so that a screen reader says it each time.
@@ -42,8 +44,7 @@ describe("session", () => {
 
   it("back and forward walk the open card's results, and are usable only while there is one", async () => {
     const { page, log } = await openApp(app.browser, app.url);
-    const enabled = () => page.evaluate(() => [!backButton.disabled, !forwardButton.disabled]);
-    assert.deepEqual(await enabled(), [false, false]);
+    assert.deepEqual(await walkable(page), [false, false]);
     const first = await rememberScreen(page);
     // Back from the newest result shows the one drawn just before it, which is the first, with
     // nothing before it, only when one draw was enough to change the alignment.
@@ -55,14 +56,14 @@ describe("session", () => {
       second = await rememberScreen(page);
     }
     assert.notEqual(second.texts.alignment, first.texts.alignment, "twelve draws kept the alignment");
-    assert.deepEqual(await enabled(), [true, false]);
+    assert.deepEqual(await walkable(page), [true, false]);
 
     await tap(page, "#backButton");
     assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: previous.texts }), []);
-    assert.deepEqual(await enabled(), [previous !== first, true]);
+    assert.deepEqual(await walkable(page), [previous !== first, true]);
     await tap(page, "#forwardButton");
     assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: second.texts }), []);
-    assert.deepEqual(await enabled(), [true, false]);
+    assert.deepEqual(await walkable(page), [true, false]);
     assertCleanLog(log);
   });
 
@@ -81,8 +82,10 @@ describe("session", () => {
     };
     await swipe(160);
     assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: first.texts }), []);
+    assert.deepEqual(await walkable(page), [false, true], "back and forward after a swipe back");
     await swipe(-160);
     assert.deepEqual(await checkScreen(page, { ...english, category: "NPC", known: second.texts }), []);
+    assert.deepEqual(await walkable(page), [true, false], "back and forward after a swipe forward");
     assertCleanLog(log);
   });
 

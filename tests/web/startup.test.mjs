@@ -1,6 +1,6 @@
 // Start-up: every label filled in English on the character card, the two start-up lines and
-// nothing else on the console, a fresh draw on every visit, and a start from a host that types
-// the module wrongly.
+// nothing else on the console, under a strict content security policy, a fresh draw on every
+// visit, and a start from a host that types the module wrongly.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
@@ -34,6 +34,27 @@ describe("start-up", () => {
     const { texts } = await rememberScreen(page);
     assertFilled(texts);
     assertCleanLog(log);
+  });
+
+  it("runs under a content security policy that refuses inline script and style and other origins", async () => {
+    const { page, log } = await openApp(app.browser, app.url);
+    // The start itself is refused nothing: each refusal would be an error on the console.
+    assertCleanLog(log);
+    const tried = await page.evaluate(async () => {
+      const refused = [];
+      document.addEventListener("securitypolicyviolation", (event) => refused.push(event.effectiveDirective));
+      const script = document.createElement("script");
+      script.textContent = "window.museInline = true;";
+      document.head.append(script);
+      const style = document.createElement("style");
+      style.textContent = "body { color: red; }";
+      document.head.append(style);
+      const fetched = await fetch("http://example.invalid/").then(() => true, () => false);
+      const deadline = performance.now() + 5000;
+      while (refused.length < 3 && performance.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 20));
+      return { refused: refused.sort(), ran: window.museInline === true || fetched };
+    });
+    assert.deepEqual(tried, { refused: ["connect-src", "script-src-elem", "style-src-elem"], ran: false });
   });
 
   it("draws a fresh character on every visit", async () => {

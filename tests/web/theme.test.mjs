@@ -25,14 +25,19 @@ async function pixelOf(page, picture) {
     const { x, y, width, height } = element.getBoundingClientRect();
     return { x, y, width, height };
   });
-  const style = await page.addStyleTag({
-    content: `html { background: #000 !important; }
+  // A sheet of the document's own, made through the CSS object model: the page's policy lets no
+  // style element in.
+  const alone = `html { background: #000 !important; }
       body { background: none !important; }
       body * { visibility: hidden !important; }
-      #${picture.id}, #${picture.id} * { visibility: visible !important; }`,
-  });
+      #${picture.id}, #${picture.id} * { visibility: visible !important; }`;
+  await page.evaluate((rules) => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(rules);
+    document.adoptedStyleSheets = [sheet];
+  }, alone);
   const png = decodePng(await page.screenshot({ type: "png" }));
-  await style.evaluate((element) => element.remove());
+  await page.evaluate(() => (document.adoptedStyleSheets = []));
   const { x, y } = picture.point(box);
   return png.pixel(Math.round(x * phone.deviceScaleFactor), Math.round(y * phone.deviceScaleFactor)).slice(0, 3);
 }

@@ -2,7 +2,7 @@
 // operation its data-operation names, as the Qt app binds its controls.
 import createMuse from "./muse.js";
 
-// The core's module as the page's head compiled it, instantiated with the imports the glue
+// The core's module as start.js compiled it, instantiated with the imports the glue
 // hands over. A failure here rejects the start: the glue would wait for the instance forever.
 function instantiateCompiled(compiled) {
   let fail;
@@ -19,16 +19,18 @@ function instantiateCompiled(compiled) {
   return Promise.race([createMuse({ instantiateWasm }), failure]);
 }
 
-// The page stays hidden until the core has filled it, so that its first frame is the whole
-// screen rather than an empty card drawn once for nothing; a module that fails still shows it.
+// The app stays hidden until the core has filled it, so that its first frame is the whole
+// screen rather than an empty card drawn once for nothing; a start that fails shows why.
+if (!window.museStart) throw new Error("start.js did not run");
 let muse;
 try {
-  if (!window.museCore) throw new Error("the page's head did not start compiling muse.wasm");
-  muse = await instantiateCompiled(window.museCore);
+  muse = await instantiateCompiled(museStart.core);
   muse.start();
-} finally {
-  document.body.hidden = false;
+} catch (error) {
+  museStart.fail("error");
+  throw error;
 }
+museStart.started();
 
 // What the screen does around an operation, as the Qt app's does: a new result shows from the
 // top of its card, the swatch of the theme on screen is marked pressed, and back and forward

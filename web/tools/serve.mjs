@@ -6,18 +6,8 @@ import { createServer } from "node:http";
 import { extname, join, normalize, sep } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
+import { types } from "./types.mjs";
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".mjs": "text/javascript; charset=utf-8",
-  ".json": "application/json",
-  ".webmanifest": "application/manifest+json",
-  ".wasm": "application/wasm",
-  ".svg": "image/svg+xml",
-  ".png": "image/png",
-};
 const compressible = new Set([".html", ".css", ".js", ".mjs", ".json", ".webmanifest", ".wasm", ".svg"]);
 // Each file is read, tagged and compressed once per version and then answered from memory, as
 // a static host answers: a request costs a look at the file's size and time, so that the
@@ -48,9 +38,14 @@ function fileFor(root, url) {
   return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-function respond(root, request, response, onSent) {
+function respond(root, request, response, onSent, fault) {
   if (request.method !== "GET" && request.method !== "HEAD") {
     response.writeHead(405, { Allow: "GET, HEAD" }).end();
+    return;
+  }
+  const faulty = fault?.(new URL(request.url, "http://host").pathname);
+  if (faulty) {
+    response.writeHead(faulty.status ?? 200, { "Content-Type": faulty.type, "Cache-Control": "no-cache" }).end(faulty.body);
     return;
   }
   let file = fileFor(root, request.url);
@@ -77,10 +72,12 @@ function respond(root, request, response, onSent) {
 }
 
 // Starts serving `root`; resolves to the server and its address once it listens. `onSent`, if
-// given, hears the path and the body's bytes of every file sent.
-export function serve(root, port = 0, onSent = undefined) {
+// given, hears the path and the body's bytes of every file sent. `fault`, if given, is asked
+// first with each request's path and may answer in place of the file, as a broken host or a
+// captive portal does, with { status, type, body }.
+export function serve(root, port = 0, onSent = undefined, fault = undefined) {
   const site = normalize(root).replace(/[\\/]+$/, "");
-  const server = createServer((request, response) => respond(site, request, response, onSent));
+  const server = createServer((request, response) => respond(site, request, response, onSent, fault));
   return new Promise((resolve, reject) => {
     server.once("error", reject);
     server.listen(port, "127.0.0.1", () => resolve({ server, url: `http://127.0.0.1:${server.address().port}/` }));

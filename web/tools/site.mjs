@@ -6,8 +6,9 @@
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { join, relative } from "node:path";
+import { extname, join, relative } from "node:path";
 import { readCaptions, readTheme } from "./qt-sources.mjs";
+import { types } from "./types.mjs";
 
 const [repository, moduleDir, site] = process.argv.slice(2);
 const page = join(repository, "web/page");
@@ -106,7 +107,7 @@ values.frameImage = frameImage();
 writeFileSync(join(site, "index.html"), pictured(captioned(fill("index.html", readFileSync(join(page, "index.html"), "utf8")))));
 writeFileSync(join(site, "style.css"), themeBlock() + fill("style.css", readFileSync(join(page, "style.css"), "utf8")));
 writeFileSync(join(site, "manifest.webmanifest"), fill("manifest.webmanifest", readFileSync(join(page, "manifest.webmanifest"), "utf8")));
-// Both scripts run nearly whole as the page starts: the hint on their first line has the browser
+// The scripts run nearly whole as the page starts: the hint on their first line has the browser
 // compile every function as the file loads, rather than each on its first call, with the page
 // waiting.
 const compiledWhole = (text) => `//# allFunctionsCalledOnLoad\n${text}`;
@@ -118,6 +119,10 @@ const glue = execFileSync("esbuild", ["--minify", "--format=esm", "--target=es20
 });
 writeFileSync(join(site, "muse.js"), compiledWhole(glue));
 copyFileSync(join(moduleDir, "muse.wasm"), join(site, "muse.wasm"));
+// The integrity of a file, as the page's fetch and the worker check it: its SHA-256 digest.
+const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
+values.moduleIntegrity = integrity(join(site, "muse.wasm"));
+writeFileSync(join(site, "start.js"), compiledWhole(fill("start.js", readFileSync(join(page, "start.js"), "utf8"))));
 
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));
 // Rendered, then reduced to a palette: a third of the bytes, and no difference to be seen.
@@ -127,7 +132,8 @@ for (const size of [180, 192, 512]) {
   execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", icon, icon]);
 }
 
-// The worker caches every file of the site, and a new version of any file makes a new cache.
+// The worker caches every file of the site, each checked against its size, integrity and type,
+// and a new version of any file makes a new cache.
 function filesUnder(dir) {
   return readdirSync(dir).flatMap((name) => {
     const path = join(dir, name);
@@ -137,7 +143,13 @@ function filesUnder(dir) {
 const files = filesUnder(site).sort();
 const version = createHash("sha256");
 for (const file of files) version.update(relative(site, file)).update(readFileSync(file));
-const list = files.map((file) => relative(site, file)).map((file) => (file === "index.html" ? "./" : file));
+const list = {};
+for (const file of files) {
+  const name = relative(site, file);
+  const type = types[extname(name)];
+  if (!type) throw new Error(`${name}: no content type for its kind of file`);
+  list[name === "index.html" ? "./" : name] = { size: statSync(file).size, integrity: integrity(file), type };
+}
 values.version = version.digest("hex").slice(0, 16);
 values.files = JSON.stringify(list);
 writeFileSync(join(site, "sw.js"), fill("sw.js", readFileSync(join(page, "sw.js"), "utf8")));

@@ -1,6 +1,7 @@
 import QtQuick
 
-// The least a Qt Quick screen can be: one window of the app's size, no controls, no style.
+// The least a Qt Quick screen can be: one window of the app's size, no text, no controls, no
+// style.
 Window {
     width: 800
     height: 360
