@@ -59,8 +59,10 @@ stage_fuzz() {
 }
 
 # The core's and the app's suites again, cross-built for arm64 phones and run offscreen under
-# qemu. The smoke test is left out: Qt's QProcess forks with CLONE_PIDFD, which Debian's
-# qemu-user refuses; the arm64 package's run starts the real app through qemu instead.
+# qemu. The tests that start a process of their own are left out: Qt's QProcess forks with
+# CLONE_PIDFD, which Debian's qemu-user refuses (the smoke test, the kept list's killed save),
+# and a private bus's dbus-run-session would start the arm64 test without the emulator (the
+# motion test). The arm64 package's run starts the real app through qemu instead.
 stage_arm64() {
   install_missing "${BUILD_PACKAGES[@]}" "${QT_PACKAGES[@]}"
   enable_architecture arm64

@@ -1,6 +1,7 @@
 // The web app's figures in headless Chromium:  node bench.mjs BUILD_DIR RESULTS_DIR
 // BUILD_DIR is the build of preset web-bench (its site/ and its counted/ module); RESULTS_DIR
 // receives web.json (every measurement) and web.rows.json (the rows of the bench table).
+import { createHash } from "node:crypto";
 import { cpSync, existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, phone } from "../../tests/web/browser.mjs";
@@ -41,7 +42,7 @@ function writeFloor(directory) {
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
     .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
-    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded" style="height: 58px">')
+    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded">')
     .replace(/(<svg id="(?:resultGlow|generateGlow)")/g, '$1 data-playing="glow"');
   for (const [id, text] of Object.entries(texts)) {
     html = html.replace(new RegExp(`(<[a-z]+ id="${id}" data-label>)(</)`), `$1${text}$2`);
@@ -50,6 +51,9 @@ function writeFloor(directory) {
     throw new Error("the floor page still has a script, a hidden app, its failure screen, an empty name or glows at rest");
   }
   writeFileSync(join(directory, "index.html"), html);
+  // The banner's height as the core sets it, in the style sheet: the page's policy refuses a
+  // style attribute written in the page.
+  writeFileSync(join(directory, "style.css"), `${readFileSync(join(site, "style.css"), "utf8")}\n#BannerSlot { height: 58px; }\n`);
   rmSync(join(directory, "sw.js"));
 }
 
@@ -58,6 +62,12 @@ function writeCounted(directory) {
   rmSync(directory, { recursive: true, force: true });
   cpSync(site, directory, { recursive: true });
   for (const file of ["muse.js", "muse.wasm"]) cpSync(join(build, "counted", file), join(directory, file));
+  // The page fetches only the module the build made: here, the counted one.
+  const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
+  const start = readFileSync(join(site, "start.js"), "utf8");
+  const built = integrity(join(site, "muse.wasm"));
+  if (!start.includes(built)) throw new Error("start.js names no module integrity to replace");
+  writeFileSync(join(directory, "start.js"), start.replace(built, integrity(join(directory, "muse.wasm"))));
   writeFileSync(join(directory, "main.js"), `${readFileSync(join(site, "main.js"), "utf8")}\nwindow.museModule = muse;\n`);
 }
 
