@@ -41,7 +41,7 @@ function writeFloor(directory) {
     .replace(/(<div id="NPCPanel"[^>]*?) hidden>/, "$1>")
     .replace(/(<span id="english_flag"[^>]*?) hidden>/, "$1>")
     .replace(/(<button id="npcTab"[^>]*aria-selected=)"false"/, '$1"true"')
-    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded" style="height: 58px">')
+    .replace(/<aside id="BannerSlot"([^>]*) hidden>/, '<aside id="BannerSlot"$1 data-creative="loaded">')
     .replace(/(<svg id="(?:resultGlow|generateGlow)")/g, '$1 data-playing="glow"');
   for (const [id, text] of Object.entries(texts)) {
     html = html.replace(new RegExp(`(<[a-z]+ id="${id}" data-label>)(</)`), `$1${text}$2`);
@@ -50,6 +50,9 @@ function writeFloor(directory) {
     throw new Error("the floor page still has a script, a hidden app, its failure screen, an empty name or glows at rest");
   }
   writeFileSync(join(directory, "index.html"), html);
+  // The banner's height as the core sets it, in the style sheet: the page's policy refuses a
+  // style attribute written in the page.
+  writeFileSync(join(directory, "style.css"), `${readFileSync(join(site, "style.css"), "utf8")}\n#BannerSlot { height: 58px; }\n`);
   rmSync(join(directory, "sw.js"));
 }
 
