@@ -1,6 +1,7 @@
 // The web app's figures in headless Chromium:  node bench.mjs BUILD_DIR RESULTS_DIR
 // BUILD_DIR is the build of preset web-bench (its site/ and its counted/ module); RESULTS_DIR
 // receives web.json (every measurement) and web.rows.json (the rows of the bench table).
+import { createHash } from "node:crypto";
 import { cpSync, existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, phone } from "../../tests/web/browser.mjs";
@@ -62,6 +63,10 @@ function writeCounted(directory) {
   cpSync(site, directory, { recursive: true });
   for (const file of ["muse.js", "muse.wasm"]) cpSync(join(build, "counted", file), join(directory, file));
   writeFileSync(join(directory, "main.js"), `${readFileSync(join(site, "main.js"), "utf8")}\nwindow.museModule = muse;\n`);
+  // The page starts only a module of the digest start.js holds: the counted one's, here.
+  const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
+  const start = readFileSync(join(site, "start.js"), "utf8");
+  writeFileSync(join(directory, "start.js"), start.replace(integrity(join(site, "muse.wasm")), integrity(join(directory, "muse.wasm"))));
 }
 
 async function freshPage(browser) {
