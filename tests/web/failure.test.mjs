@@ -64,7 +64,7 @@ const faults = [
     prepare: (page) => page.evaluateOnNewDocument(() => (WebAssembly.instantiate = () => Promise.reject(new Error("refused")))),
   },
   { name: "JavaScript turned off", reason: "javascript", prepare: (page) => page.setJavaScriptEnabled(false) },
-  // No script of the page runs: the style sheet shows the screen after some seconds.
+  // No script of the page runs: the style sheet shows the screen.
   { name: "start.js missing", reason: "waiting", prepare: faultyRequests({ "/start.js": notFound }) },
   // Neither a script nor the style sheet: the page shows the screen as it is written.
   { name: "the network gone after the page", reason: "waiting", addressHint: true, prepare: faultyRequests({}, null) },
@@ -91,6 +91,27 @@ describe("failure screen", () => {
     } finally {
       await stop(server);
     }
+  });
+
+  it("says that the app has not started while a file stalls, and starts once it comes", async () => {
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    const context = await app.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+      if (new URL(request.url()).pathname.endsWith("/main.js")) await held;
+      request.continue();
+    });
+    // The page's load waits for the file held back.
+    const loaded = page.goto(app.url);
+    await page.waitForFunction(() => document.getElementById("loadFailure"));
+    await assertFailure(page, "waiting", { seconds: 20 });
+    release();
+    await loaded;
+    await waitForStart(page);
+    assert.equal((await readFailure(page)).shown, false);
+    await context.close();
   });
 
   it("starts the app on Retry once the fault is gone", async () => {
