@@ -69,10 +69,6 @@ function writeCounted(directory) {
   if (!start.includes(built)) throw new Error("start.js names no module integrity to replace");
   writeFileSync(join(directory, "start.js"), start.replace(built, integrity(join(directory, "muse.wasm"))));
   writeFileSync(join(directory, "main.js"), `${readFileSync(join(site, "main.js"), "utf8")}\nwindow.museModule = muse;\n`);
-  // The page starts only a module of the digest start.js holds: the counted one's, here.
-  const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
-  const start = readFileSync(join(site, "start.js"), "utf8");
-  writeFileSync(join(directory, "start.js"), start.replace(integrity(join(site, "muse.wasm")), integrity(join(directory, "muse.wasm"))));
 }
 
 async function freshPage(browser) {
