@@ -95,14 +95,13 @@ void Bridge::showPlacePanel() {
   emit categoryChanged();
 }
 
-void Bridge::Show(void (Host::*operation)(), bool always) {
+void Bridge::Show(void (Host::*operation)(), bool moves) {
   if (!host_) return;
-  const std::string before(host_->session.CopyText());
   Step(operation);
-  const std::string_view after = host_->session.CopyText();
-  if (!always && after == before) return;
+  if (!moves) return;
   // The copy's lines, read as sentences.
-  emit announced(QString::fromUtf8(after).replace(QLatin1Char('\n'), QStringLiteral(". ")));
+  emit announced(QString::fromUtf8(host_->session.CopyText())
+                     .replace(QLatin1Char('\n'), QStringLiteral(". ")));
 }
 
 void Bridge::generate() { Show(&Host::Generate, true); }
@@ -120,8 +119,8 @@ void Bridge::redraw(const QString& label) {
   emit historyChanged();
 }
 
-void Bridge::back() { Show(&Host::Back, false); }
-void Bridge::forward() { Show(&Host::Forward, false); }
+void Bridge::back() { Show(&Host::Back, canGoBack()); }
+void Bridge::forward() { Show(&Host::Forward, canGoForward()); }
 void Bridge::copy() { Run(&Host::Copy); }
 void Bridge::announce(const QString& text) { emit announced(text); }
 bool Bridge::canGoBack() const { return host_ && host_->CanGoBack(); }

@@ -114,8 +114,8 @@ class Bridge : public QObject {
   // After anything that may have opened another card, changed its history or the kept list.
   void Changed();
   // The same, for an operation that may show the open card another result, which is then
-  // announced: always after a draw, and after a walk only when it moved.
-  void Show(void (Host::*operation)(), bool always);
+  // announced when `moves`: always after a draw, after a walk when it could go.
+  void Show(void (Host::*operation)(), bool moves);
 
   QtDebugLog log_;
   QtClipboard clipboard_;
