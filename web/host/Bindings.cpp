@@ -1,5 +1,6 @@
 #include <emscripten/bind.h>
 
+#include <cstddef>
 #include <string>
 
 #include "WebHost.h"
@@ -28,19 +29,58 @@ bool Ask() {
   return core != nullptr && (core->*Question)();
 }
 
-void Start() { TheHost().Start(val::global("document")); }
-
-void Redraw(const std::string& label) {
-  if (Host* core = TheHost().Core()) core->Redraw(label);
+// An operation on the row whose label is named `label`.
+template <void (Host::*Operation)(std::string_view)>
+void OnRow(const std::string& label) {
+  if (Host* core = TheHost().Core()) (core->*Operation)(label);
 }
 
+// An operation on the kept result at `position`, newest first.
+template <void (Host::*Operation)(std::size_t)>
+void OnKept(int position) {
+  Host* core = TheHost().Core();
+  if (core != nullptr && position >= 0) (core->*Operation)(static_cast<std::size_t>(position));
+}
+
+// A text of the kept result at `position`; empty for none.
+template <std::string_view (Host::*Text)(std::size_t)>
+std::string KeptText(int position) {
+  Host* core = TheHost().Core();
+  if (core == nullptr || position < 0) return {};
+  return std::string((core->*Text)(static_cast<std::size_t>(position)));
+}
+
+void Start() { TheHost().Start(val::global("document")); }
+
+bool Locked(const std::string& label) {
+  const Host* core = TheHost().Core();
+  return core != nullptr && core->Locked(label);
+}
+
+int KeptCount() {
+  const Host* core = TheHost().Core();
+  return core != nullptr ? static_cast<int>(core->KeptCount()) : 0;
+}
+
+std::string ShareLink() {
+  Host* core = TheHost().Core();
+  return core != nullptr ? std::string(core->ShareLink()) : std::string();
+}
+
+void OpenLink(const std::string& link) {
+  if (Host* core = TheHost().Core()) core->OpenLink(link);
+}
+
+template <typename Run>
 struct Operation {
   const char* name;
-  void (*run)();
+  Run run;
 };
 
-// The operations a control of the page runs, by the name its data-operation gives.
-constexpr Operation kOperations[]{
+// The operations a control of the page runs, by the name its data-operation gives: those of
+// the open card, those of the row its data-field names and those of the kept result its
+// data-position gives.
+constexpr Operation<void (*)()> kOperations[]{
     {"showNPCPanel", &Run<&Host::ShowNPCPanel>},
     {"showMagicalPanel", &Run<&Host::ShowMagicalPanel>},
     {"showPlacePanel", &Run<&Host::ShowPlacePanel>},
@@ -52,14 +92,26 @@ constexpr Operation kOperations[]{
     {"back", &Run<&Host::Back>},
     {"forward", &Run<&Host::Forward>},
     {"copy", &Run<&Host::Copy>},
+    {"keep", &Run<&Host::Keep>},
+    {"copyShareLink", &Run<&Host::CopyShareLink>},
 };
-constexpr const char* kRedraw = "redraw";
+constexpr Operation<void (*)(const std::string&)> kRowOperations[]{
+    {"redraw", &OnRow<&Host::Redraw>},
+    {"toggleLock", &OnRow<&Host::ToggleLock>},
+};
+constexpr Operation<void (*)(int)> kKeptOperations[]{
+    {"openKept", &OnKept<&Host::OpenKept>},
+    {"copyKept", &OnKept<&Host::CopyKept>},
+    {"removeKept", &OnKept<&Host::RemoveKept>},
+    {"copyKeptLink", &OnKept<&Host::CopyKeptLink>},
+};
 
-// Their names, and that of the redraw, which also takes the label of the row tapped.
+// Their names.
 val Operations() {
   val names = val::array();
-  for (const Operation& operation : kOperations) names.call<void>("push", val(operation.name));
-  names.call<void>("push", val(kRedraw));
+  for (const auto& operation : kOperations) names.call<void>("push", val(operation.name));
+  for (const auto& operation : kRowOperations) names.call<void>("push", val(operation.name));
+  for (const auto& operation : kKeptOperations) names.call<void>("push", val(operation.name));
   return names;
 }
 
@@ -67,10 +119,17 @@ val Operations() {
 
 EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("start", &Start);
-  for (const Operation& operation : kOperations)
-    emscripten::function(operation.name, operation.run);
-  emscripten::function(kRedraw, &Redraw);
+  for (const auto& operation : kOperations) emscripten::function(operation.name, operation.run);
+  for (const auto& operation : kRowOperations) emscripten::function(operation.name, operation.run);
+  for (const auto& operation : kKeptOperations) emscripten::function(operation.name, operation.run);
   emscripten::function("operations", &Operations);
   emscripten::function("canGoBack", &Ask<&Host::CanGoBack>);
   emscripten::function("canGoForward", &Ask<&Host::CanGoForward>);
+  emscripten::function("locked", &Locked);
+  emscripten::function("keptCount", &KeptCount);
+  emscripten::function("keptText", &KeptText<&Host::KeptText>);
+  emscripten::function("keptLink", &KeptText<&Host::KeptLink>);
+  emscripten::function("canShare", &Ask<&Host::CanShare>);
+  emscripten::function("shareLink", &ShareLink);
+  emscripten::function("openLink", &OpenLink);
 }

@@ -64,6 +64,13 @@ std::vector<Color> Colors(const val& root, const char* name, DebugLog& log) {
   return colors;
 }
 
+// The page's address without its query or fragment: a link's fragment follows it, and the only
+// query the page knows, a home-screen shortcut's, is no part of a result.
+std::string LinkAddress(const val& document) {
+  const std::string address = document["location"]["href"].as<std::string>();
+  return address.substr(0, address.find_first_of("?#"));
+}
+
 }  // namespace
 
 WebHost::WebHost() = default;
@@ -79,10 +86,11 @@ void WebHost::Start(const val& document) {
   const val root = document["documentElement"];
   ThemePalette palette{Colors(root, "data-main-colors", log_),
                        Colors(root, "data-glow-colors", log_)};
-  HostServices services{scene_.get(),        &random_,           &log_,
-                        localisation_.get(), advertising_.get(), &clipboard_};
+  HostServices services{scene_.get(),       &random_,    &log_,    localisation_.get(),
+                        advertising_.get(), &clipboard_, &storage_};
   host_ = std::make_unique<Host>(services, std::move(palette),
-                                 AdSettings{MUSE_AD_APPLICATION_ID, MUSE_AD_BANNER_UNIT_ID});
+                                 AdSettings{MUSE_AD_APPLICATION_ID, MUSE_AD_BANNER_UNIT_ID},
+                                 LinkAddress(document));
   host_->Run();
 }
 

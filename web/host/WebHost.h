@@ -6,6 +6,7 @@
 
 #include "ConsoleLog.h"
 #include "PageClipboard.h"
+#include "PageKeptStorage.h"
 #include "PageRandom.h"
 
 namespace muse {
@@ -25,8 +26,8 @@ class WebHost {
   ~WebHost();
 
   // Wires the core to `document`, with the theme colours its root lists in data-main-colors
-  // and data-glow-colors (red, blue, green), and runs its creation and start-up; later calls
-  // do nothing.
+  // and data-glow-colors (red, blue, green) and links made after the page's address, and runs
+  // its creation and start-up; later calls do nothing.
   void Start(const emscripten::val& document);
 
   // The started core, whose operations the page's controls run; nullptr before `Start`.
@@ -36,6 +37,7 @@ class WebHost {
   ConsoleLog log_;
   PageRandom random_;
   PageClipboard clipboard_;
+  PageKeptStorage storage_;
   std::unique_ptr<PageScene> scene_;
   std::unique_ptr<PageLocalisation> localisation_;
   std::unique_ptr<PageAdvertising> advertising_;

@@ -33,30 +33,118 @@ try {
 museStart.started();
 
 // What the screen does around an operation, as the Qt app's does: a new result shows from the
-// top of its card, the swatch of the theme on screen is marked pressed, and back and forward
-// can be used while the open card has a result that way.
+// top of its card, the swatch of the theme on screen is marked pressed, each lock toggle shows
+// whether its row is locked, and back and forward can be used while the open card has a result
+// that way.
 const panels = [...document.querySelectorAll("[role=tabpanel]")];
 const swatches = [...document.querySelectorAll(".swatch")];
 const markTheme = (control) => {
   for (const swatch of swatches) swatch.setAttribute("aria-pressed", String(swatch === control));
 };
-// The copy's confirmation plays once the clipboard has answered, for the trigger that says how
-// ("copied", "copyFailed"), and shows that trigger's message alone. A screen reader hears it,
-// a live region, when its text comes: a second note while the first shows would change
-// nothing, so the text is taken out and put back on the next frame.
-const note = document.getElementById("CopyConfirmation");
-const messages = [...note.children];
-new MutationObserver(() => {
-  const trigger = note.dataset.playing;
-  if (!trigger) return;
-  note.replaceChildren();
-  requestAnimationFrame(() => {
-    for (const message of messages) message.hidden = message.dataset.trigger !== trigger;
-    note.replaceChildren(...messages);
+const locks = [...document.querySelectorAll(".lock")];
+const showLocks = () => {
+  for (const lock of locks) lock.setAttribute("aria-pressed", String(muse.locked(lock.dataset.field)));
+};
+
+// A note plays once the core fires the trigger that says what happened (a copy: "copied",
+// "linkCopied", "copyFailed"; the kept results and links: "kept", "storageRefused" …), and shows
+// that trigger's message alone. A screen reader hears it, a live region, when its text comes: a
+// second note while the first shows would change nothing, so the text is taken out and put back
+// on the next frame. A trigger fired as the core started, before this, shows too.
+for (const note of document.querySelectorAll("#CopyConfirmation, #Notice")) {
+  const messages = [...note.children];
+  const show = () => {
+    const trigger = note.dataset.playing;
+    if (!trigger) return;
+    note.replaceChildren();
+    requestAnimationFrame(() => {
+      for (const message of messages) message.hidden = message.dataset.trigger !== trigger;
+      note.replaceChildren(...messages);
+    });
+  };
+  new MutationObserver(show).observe(note, { attributeFilter: ["data-playing"] });
+  show();
+}
+
+// The kept results, newest first, shown in place of the card's result while Kept is pressed:
+// each as its card's text in the language of the moment, with its controls named after the
+// list's captions and its first line. Written anew only when a text has changed, with the focus
+// kept on the same control of the same place, or the nearest entry's.
+const keptList = document.getElementById("keptList");
+const keptButton = document.getElementById("keptButton");
+const resultPanels = document.querySelector(".panels");
+const entries = document.getElementById("keptEntries");
+const entryTemplate = document.getElementById("keptEntry");
+const sharing = muse.canShare();
+document.getElementById("shareButton").hidden = !sharing;
+let keptTexts = [];
+const showKeptTexts = () => {
+  const texts = Array.from({ length: muse.keptCount() }, (_, position) => muse.keptText(position));
+  if (texts.length === keptTexts.length && texts.every((text, at) => text === keptTexts[at])) return;
+  keptTexts = texts;
+  const focused = entries.contains(document.activeElement) ? document.activeElement : null;
+  entries.replaceChildren(
+    ...texts.map((text, position) => {
+      const entry = entryTemplate.content.firstElementChild.cloneNode(true);
+      const [head, ...rest] = text.split("\n");
+      const headline = entry.querySelector(".kept-head");
+      headline.id = `kept${position}`;
+      headline.textContent = head;
+      entry.querySelector(".kept-rest").textContent = rest.join(" · ");
+      for (const control of entry.querySelectorAll("[data-operation]")) {
+        control.dataset.position = position;
+        control.setAttribute("aria-labelledby", `${control.dataset.operation}Caption ${headline.id}`);
+      }
+      entry.querySelector("[data-operation=shareKept]").hidden = !sharing;
+      return entry;
+    }),
+  );
+  document.getElementById("keptEmpty").hidden = texts.length > 0;
+  if (!focused) return;
+  const position = Math.min(Number(focused.dataset.position), texts.length - 1);
+  const again = entries.querySelector(`[data-position="${position}"][data-operation=${focused.dataset.operation}]`);
+  (again ?? keptButton).focus();
+};
+const showKept = (shown) => {
+  keptList.hidden = !shown;
+  resultPanels.hidden = shown;
+  keptButton.setAttribute("aria-pressed", String(shown));
+};
+const hideKept = () => {
+  if (keptList.contains(document.activeElement)) keptButton.focus();
+  showKept(false);
+};
+
+// A link is shared through the system's share sheet where the browser has one, else put on the
+// clipboard, whose note says whether it took it. A share the person called off is no failure.
+const share = (link, copy) => {
+  if (!link) return;
+  if (!navigator.share) {
+    copy();
+    return;
+  }
+  navigator.share({ title: document.title, url: link }).catch((error) => {
+    if (error.name === "AbortError") return;
+    console.warn("the browser could not share the link:", error.name);
+    copy();
   });
-}).observe(note, { attributeFilter: ["data-playing"] });
+};
+
+// What the page does itself, around the core's operations.
+const pageOperations = {
+  share: () => share(muse.shareLink(), () => muse.copyShareLink()),
+  shareKept: (position) => share(muse.keptLink(position), () => muse.copyKeptLink(position)),
+  toggleKept: () => showKept(keptList.hidden),
+};
 const afterwards = {
-  generate: () => panels.forEach((panel) => panel.scrollTo(0, 0)),
+  generate: () => {
+    hideKept();
+    panels.forEach((panel) => panel.scrollTo(0, 0));
+  },
+  showNPCPanel: hideKept,
+  showMagicalPanel: hideKept,
+  showPlacePanel: hideKept,
+  openKept: hideKept,
   red: markTheme,
   blue: markTheme,
   green: markTheme,
@@ -64,22 +152,44 @@ const afterwards = {
 
 const back = document.getElementById("backButton");
 const forward = document.getElementById("forwardButton");
-const showHistory = () => {
+const showState = () => {
   back.disabled = !muse.canGoBack();
   forward.disabled = !muse.canGoForward();
+  showLocks();
+  showKeptTexts();
 };
-showHistory();
 
+// A control runs the operation its data-operation names, on the row its data-field names or
+// the kept result its data-position gives.
 const operations = new Set(muse.operations());
 document.addEventListener("click", (event) => {
   const control = event.target.closest("[data-operation]");
-  const operation = control?.dataset.operation;
-  if (!operations.has(operation)) return;
-  if (operation === "redraw") muse.redraw(control.dataset.field);
-  else muse[operation]();
+  if (!control) return;
+  const { operation, field, position } = control.dataset;
+  const argument = field ?? (position === undefined ? undefined : Number(position));
+  if (Object.hasOwn(pageOperations, operation)) pageOperations[operation](argument);
+  else if (!operations.has(operation)) return;
+  else if (argument === undefined) muse[operation]();
+  else muse[operation](argument);
   afterwards[operation]?.(control);
-  showHistory();
+  showState();
 });
+
+document.addEventListener("keydown", (event) => {
+  if (event.key !== "Escape" || keptList.hidden) return;
+  hideKept();
+  keptButton.focus();
+});
+
+// The address may ask for a result, a link's fragment, or for a card, a home-screen shortcut's
+// query; either is read once and then taken off the address, so that a reload starts afresh as
+// every start does.
+const shortcuts = { character: "showNPCPanel", item: "showMagicalPanel", place: "showPlacePanel" };
+const shortcut = shortcuts[new URLSearchParams(location.search).get("open")];
+if (location.hash.length > 1) muse.openLink(location.hash);
+else if (shortcut) muse[shortcut]();
+if (location.hash || location.search) history.replaceState(history.state, "", location.pathname);
+showState();
 
 // A horizontal swipe across the card on a touch screen: to the right goes back, to the left
 // forward, as pages turn; an upright one still scrolls the card.
@@ -89,14 +199,14 @@ card.addEventListener("pointerdown", (event) => {
   swipeStart = event.pointerType === "touch" && event.isPrimary ? { x: event.clientX, y: event.clientY } : null;
 });
 card.addEventListener("pointerup", (event) => {
-  if (!swipeStart || !event.isPrimary) return;
+  if (!swipeStart || !event.isPrimary || !keptList.hidden) return;
   const across = event.clientX - swipeStart.x;
   const down = event.clientY - swipeStart.y;
   swipeStart = null;
   if (Math.abs(across) < 48 || Math.abs(across) < 2 * Math.abs(down)) return;
   if (across > 0) muse.back();
   else muse.forward();
-  showHistory();
+  showState();
 });
 card.addEventListener("pointercancel", () => {
   swipeStart = null;
