@@ -66,7 +66,13 @@ function frameImage() {
   return `url(data:image/png;base64,${data}) ${28 * FRAME_SCALE}`;
 }
 
+const jsonText = (text) => JSON.stringify(text).slice(1, -1);
 const values = {
+  // The home-screen shortcuts are named as the tabs they open, in English as every start is,
+  // within the manifest's JSON strings.
+  characterTab: jsonText(captions.get("Character").en),
+  itemTab: jsonText(captions.get("Magic item").en),
+  placeTab: jsonText(captions.get("Place").en),
   mainColors: theme.mainColors.join(" "),
   glowColors: theme.glowColors.join(" "),
   window: theme.colors.window,
@@ -131,6 +137,13 @@ for (const size of [180, 192, 512]) {
   execFileSync("rsvg-convert", ["-w", size, "-h", size, "-o", icon, join(images, "icon.svg")]);
   execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", icon, icon]);
 }
+// The home screen's own shape cuts a maskable icon out of the whole square: the same picture
+// without its rounded corners, its die well inside the circle every shape keeps.
+const squareIcon = readFileSync(join(images, "icon.svg"), "utf8").replace(/(<rect\b[^>]*?)\s+rx="[^"]*"/, "$1");
+if (!/<rect\b(?![^>]*\srx=)/.test(squareIcon)) throw new Error("app/images/icon.svg has no rounded rect to square");
+const maskable = join(site, "icons/icon-maskable-512.png");
+execFileSync("rsvg-convert", ["-w", "512", "-h", "512", "-o", maskable], { input: squareIcon });
+execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", maskable, maskable]);
 
 // The worker caches every file of the site, each checked against its size, integrity and type,
 // and a new version of any file makes a new cache.
