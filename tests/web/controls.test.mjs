@@ -21,13 +21,19 @@ const rowsOf = {
   magical: ["Redraw the magic item"],
   place: ["Redraw the place"],
 };
+// The character's rows each with the toggle that locks it after it.
+const locksOf = { NPC: ["Lock name", "Lock alignment", "Lock goal", "Lock how", "Lock particularity"], magical: [], place: [] };
+const cardRows = (category) => rowsOf[category].flatMap((row, at) => [row, locksOf[category][at]].filter(Boolean)).map((name) => ["button", name]);
 const underCard = [
   ["button", "Previous result"],
   ["button", "Next result"],
   ["button", "Copy the result"],
+  ["button", "Share"],
+  ["button", "Keep"],
+  ["button", "Kept"],
   ["button", "Generate"],
 ];
-const controls = [...bar, ...rowsOf.NPC.map((name) => ["button", name]), ...underCard];
+const controls = [...bar, ...cardRows("NPC"), ...underCard];
 
 // Every role and name of the page's accessibility tree, as a screen reader gets them, and the
 // description of each.
@@ -50,12 +56,12 @@ describe("controls", () => {
       if (language === "fr") await tap(page, "#flagButton");
       for (const category of ["NPC", "magical", "place"]) {
         await tap(page, tabs[category]);
-        const names = [...bar, ...rowsOf[category].map((name) => ["button", name]), ...underCard].map(([role, source]) => [role, caption(source, language)]);
+        const names = [...bar, ...cardRows(category), ...underCard].map(([role, source]) => [role, caption(source, language)]);
         const found = await accessibleControls(page);
         assert.deepEqual(found.map(([role, name]) => [role, name]), names, `the ${category} card in ${language}`);
         // Each row is described by the caption and the value it shows, as a person reads them
         // (the browser says a caption in the capitals it is drawn in).
-        const shown = await page.$$eval("[role=tabpanel]:not([hidden]) button", (rows) =>
+        const shown = await page.$$eval("[role=tabpanel]:not([hidden]) :is(.name, .row, .headline-row)", (rows) =>
           rows.map((row) => `${row.firstElementChild.textContent} ${row.querySelector("[data-label]").textContent}`.toLowerCase()),
         );
         const described = found
