@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import { serve, stop } from "../../web/tools/serve.mjs";
-import { assertCleanLog, assertFilled, caption, openApp, servedApp, site, startColours, tabs, tap, waitForStart, waitForWorker } from "./app.mjs";
+import { assertCleanLog, assertFilled, caption, openApp, phone, servedApp, site, startColours, tabs, tap, waitForStart, waitForWorker } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 const KEY = "muse.kept";
@@ -23,7 +23,14 @@ async function noteFor(page, id, trigger) {
     id,
     trigger,
   );
-  return page.$eval(`#${id}`, (note) => [note.getAttribute("role"), note.innerText]);
+  // One line, whole: its text is neither cut nor wrapped.
+  const [role, text, fits] = await page.$eval(`#${id}`, (note) => [
+    note.getAttribute("role"),
+    note.innerText,
+    note.scrollWidth <= note.clientWidth && note.getClientRects().length === 1 && !note.innerText.includes("\n"),
+  ]);
+  assert.ok(fits, `"${text}" does not fit its line`);
+  return [role, text];
 }
 const notice = (page, trigger) => noteFor(page, "Notice", trigger);
 const confirmation = (page, trigger) => noteFor(page, "CopyConfirmation", trigger);
@@ -254,8 +261,8 @@ describe("keep", () => {
     });
   }
 
-  it("a stored list that cannot be read is moved aside, said so, and the list starts empty", async () => {
-    const { page, log } = await openApp(app.browser, app.url);
+  it("a stored list that cannot be read is moved aside, said so in one line on the narrowest screen, and the list starts empty", async () => {
+    const { page, log } = await openApp(app.browser, app.url, { ...phone, width: 320, height: 568 });
     const corrupt = '{"version":1,"kept":[{"card":"NPC","indices":[1,2';
     await page.evaluate((key, corrupt) => localStorage.setItem(key, corrupt), KEY, corrupt);
     await page.reload();

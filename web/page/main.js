@@ -50,7 +50,16 @@ const showLocks = () => {
 // "linkCopied", "copyFailed"; the kept results and links: "kept", "storageRefused" …), and shows
 // that trigger's message alone. A screen reader hears it, a live region, when its text comes: a
 // second note while the first shows would change nothing, so the text is taken out and put back
-// on the next frame. A trigger fired as the core started, before this, shows too.
+// on the next frame. A trigger fired as the core started, before this, shows too. A note keeps
+// to one line: one wider than its room shrinks, down to 9 px, as the Qt app's do.
+const fitLine = (note) => {
+  note.style.removeProperty("font-size");
+  let size = parseFloat(getComputedStyle(note).fontSize);
+  while (note.scrollWidth > note.clientWidth && size > 9) {
+    size = Math.max(9, size - 0.5);
+    note.style.fontSize = `${size}px`;
+  }
+};
 for (const note of document.querySelectorAll("#CopyConfirmation, #Notice")) {
   const messages = [...note.children];
   const show = () => {
@@ -60,6 +69,7 @@ for (const note of document.querySelectorAll("#CopyConfirmation, #Notice")) {
     requestAnimationFrame(() => {
       for (const message of messages) message.hidden = message.dataset.trigger !== trigger;
       note.replaceChildren(...messages);
+      fitLine(note);
     });
   };
   new MutationObserver(show).observe(note, { attributeFilter: ["data-playing"] });
