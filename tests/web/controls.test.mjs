@@ -16,14 +16,28 @@ const bar = [
   ["button", "Green theme"],
   ["button", "Language: English. Switch to French"],
 ];
+// Each card's rows: the label each shows, its caption and what a tap on it does.
 const rowsOf = {
-  NPC: ["Redraw the name", "Redraw the alignment", "Redraw the goal", "Redraw the means", "Redraw the particularity"],
-  magical: ["Redraw the magic item"],
-  place: ["Redraw the place"],
+  NPC: [
+    ["NPCname", "Name", "Redraw the name"],
+    ["alignment", "Alignment", "Redraw the alignment"],
+    ["goal", "Goal", "Redraw the goal"],
+    ["how", "How", "Redraw the means"],
+    ["particularity", "Particularity", "Redraw the particularity"],
+  ],
+  magical: [["magical", "Magic item", "Redraw the magic item"]],
+  place: [["place", "Place to visit", "Redraw the place"]],
 };
 // The character's rows each with the toggle that locks it after it.
 const locksOf = { NPC: ["Lock name", "Lock alignment", "Lock goal", "Lock how", "Lock particularity"], magical: [], place: [] };
-const cardRows = (category) => rowsOf[category].flatMap((row, at) => [row, locksOf[category][at]].filter(Boolean)).map((name) => ["button", name]);
+// A row is named by its caption and the value it shows, as copy writes its line, and described
+// by its redraw; `values` holds what each label shows.
+const rowLine = (source, value, language) => `${caption(source, language)}${language === "fr" ? "\u00a0:" : ":"} ${value}`;
+const cardRows = (category, language, values) =>
+  rowsOf[category].flatMap(([label, source, redraw], at) => [
+    ["button", rowLine(source, values[label], language), caption(redraw, language)],
+    ...(locksOf[category][at] ? [["button", caption(locksOf[category][at], language), ""]] : []),
+  ]);
 const underCard = [
   ["button", "Previous result"],
   ["button", "Next result"],
@@ -33,7 +47,7 @@ const underCard = [
   ["button", "Kept"],
   ["button", "Generate"],
 ];
-const controls = [...bar, ...cardRows("NPC"), ...underCard];
+const controls = [...bar, ...rowsOf.NPC, ...locksOf.NPC, ...underCard];
 
 // Every role and name of the page's accessibility tree, as a screen reader gets them, and the
 // description of each.
@@ -56,18 +70,13 @@ describe("controls", () => {
       if (language === "fr") await tap(page, "#flagButton");
       for (const category of ["NPC", "magical", "place"]) {
         await tap(page, tabs[category]);
-        const names = [...bar, ...cardRows(category), ...underCard].map(([role, source]) => [role, caption(source, language)]);
+        const { texts } = await rememberScreen(page);
+        const named = (controls) => controls.map(([role, source]) => [role, caption(source, language), ""]);
+        const expected = [...named(bar), ...cardRows(category, language, texts), ...named(underCard)];
         const found = await accessibleControls(page);
-        assert.deepEqual(found.map(([role, name]) => [role, name]), names, `the ${category} card in ${language}`);
-        // Each row is described by the caption and the value it shows, as a person reads them
-        // (the browser says a caption in the capitals it is drawn in).
-        const shown = await page.$$eval("[role=tabpanel]:not([hidden]) :is(.name, .row, .headline-row)", (rows) =>
-          rows.map((row) => `${row.firstElementChild.textContent} ${row.querySelector("[data-label]").textContent}`.toLowerCase()),
-        );
-        const described = found
-          .filter(([, name]) => rowsOf[category].some((row) => caption(row, language) === name))
-          .map(([, , description]) => description.toLowerCase());
-        assert.deepEqual(described, shown, `the descriptions of the ${category} card's rows in ${language}`);
+        assert.deepEqual(found.map(([role, name]) => [role, name]), expected.map(([role, name]) => [role, name]), `the ${category} card in ${language}`);
+        const rows = (list) => list.filter(([, name]) => rowsOf[category].some(([, source]) => name.startsWith(caption(source, language))));
+        assert.deepEqual(rows(found), rows(expected), `the rows of the ${category} card in ${language}`);
       }
       const description = await page.$eval("#generateButton", (button) =>
         document.getElementById(button.getAttribute("aria-describedby")).textContent,

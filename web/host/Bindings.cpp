@@ -67,6 +67,12 @@ std::string ShareLink() {
   return core != nullptr ? std::string(core->ShareLink()) : std::string();
 }
 
+// The open card's text, its lines as copy writes them.
+std::string CardText() {
+  Host* core = TheHost().Core();
+  return core != nullptr ? std::string(core->session.CopyText()) : std::string();
+}
+
 void OpenLink(const std::string& link) {
   if (Host* core = TheHost().Core()) core->OpenLink(link);
 }
@@ -132,4 +138,5 @@ EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("canShare", &Ask<&Host::CanShare>);
   emscripten::function("shareLink", &ShareLink);
   emscripten::function("openLink", &OpenLink);
+  emscripten::function("cardText", &CardText);
 }

@@ -160,6 +160,37 @@ const afterwards = {
   green: markTheme,
 };
 
+// Each result row is named by its caption and its value, as copy writes its line (French sets
+// a no-break space before the colon), and described by what a tap does.
+const resultRows = [...document.querySelectorAll("[data-operation=redraw]")];
+const rowLine = (row) => {
+  const caption = document.getElementById(`${row.dataset.field}Caption`).textContent;
+  const value = document.getElementById(row.dataset.field).textContent;
+  return `${caption}${document.documentElement.lang === "fr" ? "\u00a0:" : ":"} ${value}`;
+};
+const nameRows = () => {
+  for (const row of resultRows) row.setAttribute("aria-label", rowLine(row));
+};
+
+// A screen reader hears what changed where no focus moves, from a polite live region whose text
+// is replaced, taken out first so that the same words are heard again: the card after Generate
+// or a step back or forward, its lines read as sentences; the row redrawn; the flag's name once
+// it has switched, which says the language now shown.
+const announcer = document.getElementById("announcer");
+const announce = (text) => {
+  announcer.textContent = "";
+  requestAnimationFrame(() => (announcer.textContent = text));
+};
+const cardSentences = () => muse.cardText().replaceAll("\n", ". ");
+const flagName = document.querySelector("#flagButton [data-caption]");
+const spoken = {
+  generate: cardSentences,
+  back: cardSentences,
+  forward: cardSentences,
+  redraw: rowLine,
+  switchLanguage: () => flagName.textContent,
+};
+
 const back = document.getElementById("backButton");
 const forward = document.getElementById("forwardButton");
 const showState = () => {
@@ -167,6 +198,7 @@ const showState = () => {
   forward.disabled = !muse.canGoForward();
   showLocks();
   showKeptTexts();
+  nameRows();
 };
 
 // A control runs the operation its data-operation names, on the row its data-field names or
@@ -183,6 +215,7 @@ document.addEventListener("click", (event) => {
   else muse[operation](argument);
   afterwards[operation]?.(control);
   showState();
+  if (spoken[operation]) announce(spoken[operation](control));
 });
 
 document.addEventListener("keydown", (event) => {
@@ -214,9 +247,11 @@ card.addEventListener("pointerup", (event) => {
   const down = event.clientY - swipeStart.y;
   swipeStart = null;
   if (Math.abs(across) < 48 || Math.abs(across) < 2 * Math.abs(down)) return;
-  if (across > 0) muse.back();
-  else muse.forward();
+  const step = across > 0 ? "back" : "forward";
+  const moves = step === "back" ? muse.canGoBack() : muse.canGoForward();
+  muse[step]();
   showState();
+  if (moves) announce(spoken[step]());
 });
 card.addEventListener("pointercancel", () => {
   swipeStart = null;
