@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <string>
 
+#include "JsText.h"
 #include "WebHost.h"
+#include "generation/Field.h"
 #include "host/Host.h"
 
 namespace {
 
 using emscripten::val;
 using muse::Host;
+using muse::web::JsText;
 using muse::web::WebHost;
 
 // One host for the one page.
@@ -42,19 +45,26 @@ void OnKept(int position) {
   if (core != nullptr && position >= 0) (core->*Operation)(static_cast<std::size_t>(position));
 }
 
-// A text of the kept result at `position`; empty for none.
+// A text of the kept result at `position`; empty for none. The texts go to the page as
+// JavaScript strings straight from the core's buffers, with no copy in the module.
 template <std::string_view (Host::*Text)(std::size_t)>
-std::string KeptText(int position) {
+val KeptText(int position) {
   Host* core = TheHost().Core();
-  if (core == nullptr || position < 0) return {};
-  return std::string((core->*Text)(static_cast<std::size_t>(position)));
+  if (core == nullptr || position < 0) return JsText({});
+  return JsText((core->*Text)(static_cast<std::size_t>(position)));
 }
 
 void Start() { TheHost().Start(val::global("document")); }
 
-bool Locked(const std::string& label) {
+// The labels of the character's locked rows, such as "goal".
+val LockedLabels() {
+  val labels = val::array();
   const Host* core = TheHost().Core();
-  return core != nullptr && core->Locked(label);
+  if (core == nullptr) return labels;
+  for (const muse::FieldInfo& field : muse::kFieldTable) {
+    if (core->Locked(field.label)) labels.call<void>("push", JsText(field.label));
+  }
+  return labels;
 }
 
 int KeptCount() {
@@ -62,15 +72,15 @@ int KeptCount() {
   return core != nullptr ? static_cast<int>(core->KeptCount()) : 0;
 }
 
-std::string ShareLink() {
+val ShareLink() {
   Host* core = TheHost().Core();
-  return core != nullptr ? std::string(core->ShareLink()) : std::string();
+  return JsText(core != nullptr ? core->ShareLink() : std::string_view());
 }
 
 // The open card's text, its lines as copy writes them.
-std::string CardText() {
+val CardText() {
   Host* core = TheHost().Core();
-  return core != nullptr ? std::string(core->session.CopyText()) : std::string();
+  return JsText(core != nullptr ? core->session.CopyText() : std::string_view());
 }
 
 void OpenLink(const std::string& link) {
@@ -131,7 +141,7 @@ EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("operations", &Operations);
   emscripten::function("canGoBack", &Ask<&Host::CanGoBack>);
   emscripten::function("canGoForward", &Ask<&Host::CanGoForward>);
-  emscripten::function("locked", &Locked);
+  emscripten::function("lockedLabels", &LockedLabels);
   emscripten::function("keptCount", &KeptCount);
   emscripten::function("keptText", &KeptText<&Host::KeptText>);
   emscripten::function("keptLink", &KeptText<&Host::KeptLink>);

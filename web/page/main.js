@@ -43,7 +43,8 @@ const markTheme = (control) => {
 };
 const locks = [...document.querySelectorAll(".lock")];
 const showLocks = () => {
-  for (const lock of locks) lock.setAttribute("aria-pressed", String(muse.locked(lock.dataset.field)));
+  const locked = muse.lockedLabels();
+  for (const lock of locks) lock.setAttribute("aria-pressed", String(locked.includes(lock.dataset.field)));
 };
 
 // A note plays once the core fires the trigger that says what happened (a copy: "copied",
