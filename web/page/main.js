@@ -38,13 +38,18 @@ museStart.started();
 // that way.
 const panels = [...document.querySelectorAll("[role=tabpanel]")];
 const swatches = [...document.querySelectorAll(".swatch")];
+// Sets an attribute only where it changes: every tap would otherwise have the browser look
+// again at what depends on each.
+const setChanged = (element, name, value) => {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+};
 const markTheme = (control) => {
   for (const swatch of swatches) swatch.setAttribute("aria-pressed", String(swatch === control));
 };
 const locks = [...document.querySelectorAll(".lock")];
 const showLocks = () => {
   const locked = muse.lockedLabels();
-  for (const lock of locks) lock.setAttribute("aria-pressed", String(locked.includes(lock.dataset.field)));
+  for (const lock of locks) setChanged(lock, "aria-pressed", String(locked.includes(lock.dataset.field)));
 };
 
 // A note plays once the core fires the trigger that says what happened (a copy: "copied",
@@ -170,7 +175,7 @@ const rowLine = (row) => {
   return `${caption}${document.documentElement.lang === "fr" ? "\u00a0:" : ":"} ${value}`;
 };
 const nameRows = () => {
-  for (const row of resultRows) row.setAttribute("aria-label", rowLine(row));
+  for (const row of resultRows) setChanged(row, "aria-label", rowLine(row));
 };
 
 // A screen reader hears what changed where no focus moves, from a polite live region whose text

@@ -138,11 +138,13 @@ for (const size of [180, 192, 512]) {
   execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", icon, icon]);
 }
 // The home screen's own shape cuts a maskable icon out of the whole square: the same picture
-// without its rounded corners, its die well inside the circle every shape keeps.
+// without its rounded corners, its die well inside the circle every shape keeps. At a launcher
+// icon's size: its gradients make a larger one weigh on the first visit, whose worker keeps
+// every file.
 const squareIcon = readFileSync(join(images, "icon.svg"), "utf8").replace(/(<rect\b[^>]*?)\s+rx="[^"]*"/, "$1");
 if (!/<rect\b(?![^>]*\srx=)/.test(squareIcon)) throw new Error("app/images/icon.svg has no rounded rect to square");
-const maskable = join(site, "icons/icon-maskable-512.png");
-execFileSync("rsvg-convert", ["-w", "512", "-h", "512", "-o", maskable], { input: squareIcon });
+const maskable = join(site, "icons/icon-maskable-192.png");
+execFileSync("rsvg-convert", ["-w", "192", "-h", "192", "-o", maskable], { input: squareIcon });
 execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", maskable, maskable]);
 
 // The worker caches every file of the site, each checked against its size, integrity and type,
