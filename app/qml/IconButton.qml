@@ -25,8 +25,6 @@ Pressable {
     Accessible.name: text
     Accessible.checkable: checkable
     Accessible.checked: checked
-    Accessible.onPressAction: button.clicked()
-    Accessible.onToggleAction: button.clicked()
     z: hovered ? 1 : 0
 
     onHoveredChanged: {
