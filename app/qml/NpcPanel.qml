@@ -22,7 +22,7 @@ Flickable {
     // keep the panel's width.
     readonly property real lockRoom: Theme.touchTarget + 8
     // What a lock toggle shows.
-    readonly property real lockIcon: 22
+    readonly property real lockIcon: 22 * Theme.zoom
 
     // Where each row's lock toggle is centred, in the column.
     function lockCentre(row: Item): real {

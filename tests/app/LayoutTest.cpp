@@ -6,6 +6,7 @@
 #include <QJSValue>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 
 #include "AppFixture.h"
 #include "host/Bridge.h"
@@ -245,6 +246,25 @@ class LayoutTest : public QObject {
       if (size.width() >= 1280 || size.height() >= 1280) {
         QVERIFY2(card->property("valueSize").toReal() >= 27,
                  "the results do not grow on a large window");
+        // The controls grow with the card, to half as large again as on a phone at the least,
+        // and no control's text is smaller than its captions.
+        const int captions = qFloor(card->property("captionSize").toReal());
+        for (const QString& control : kControls) {
+          const QRectF box = sceneBox(app.item(control));
+          QVERIFY2(box.width() >= 1.4 * kTouchTarget && box.height() >= 1.4 * kTouchTarget,
+                   qPrintable(QStringLiteral("%1 on %2 x %3 px")
+                                  .arg(control)
+                                  .arg(box.width())
+                                  .arg(box.height())));
+          for (const QQuickItem* text : muse::test::visibleTexts(app.item(control))) {
+            const int shown =
+                text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            QVERIFY2(shown >= captions, qPrintable(QStringLiteral("%1 at %2 px, captions at %3 px")
+                                                       .arg(control)
+                                                       .arg(shown)
+                                                       .arg(captions)));
+          }
+        }
       }
       if (size.width() >= 360) {
         for (const QString& value : kValues) {
