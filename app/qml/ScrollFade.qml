@@ -40,13 +40,13 @@ Loader {
         Edge {
             objectName: "topFade"
             atTop: true
-            visible: fade.panel.contentY > -fade.panel.topMargin + 0.5
+            visible: !fade.panel.atYBeginning
         }
 
         Edge {
             objectName: "bottomFade"
             atTop: false
-            visible: fade.panel.contentY + fade.panel.height < fade.panel.contentHeight - 0.5
+            visible: !fade.panel.atYEnd
         }
     }
 }
