@@ -13,7 +13,8 @@ namespace {
 
 // An item as Qt Quick tells screen readers of it, told true: a control drawn greyed is
 // disabled, only what Tab reaches is focusable, and each action is listed once. A control's
-// first action presses it, whatever its role, and does nothing while it is disabled or hidden.
+// first action presses it, whatever its role, and one that turns on and off toggles too; each
+// does nothing while it is disabled or hidden.
 class ScreenItemAccessible : public QAccessibleQuickItem {
  public:
   using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -30,7 +31,8 @@ class ScreenItemAccessible : public QAccessibleQuickItem {
     if (Control() != nullptr) {
       if (!Acts()) return actions;
       actions << QAccessibleActionInterface::pressAction();
-      if (role() == QAccessible::RadioButton || role() == QAccessible::CheckBox) {
+      if (role() == QAccessible::RadioButton || role() == QAccessible::CheckBox ||
+          state().checkable) {
         actions << QAccessibleActionInterface::toggleAction();
       }
     }

@@ -9,6 +9,7 @@
 #include "host/Host.h"
 #include "host/QmlScene.h"
 #include "host/StandInAdvertising.h"
+#include "session/CaptionSeparator.h"
 
 namespace muse::app {
 namespace {
@@ -63,6 +64,7 @@ void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
   host_->Run();
   if (!link.isEmpty()) host_->OpenLink(link.toStdString());
   emit started();
+  emit languageChanged();
   Changed();
 }
 
@@ -107,6 +109,7 @@ void Bridge::Show(void (Host::*operation)(), bool moves) {
 void Bridge::generate() { Show(&Host::Generate, true); }
 void Bridge::switchLanguage() {
   Run(&Host::SwitchLanguage);
+  emit languageChanged();
   emit keptChanged();
 }
 void Bridge::red() { Run(&Host::Red); }
@@ -181,5 +184,10 @@ QStringList Bridge::kept() const {
 }
 
 bool Bridge::canShare() const { return host_ && host_->CanShare(); }
+
+QString Bridge::captionSeparator() const {
+  const std::string_view separator = CaptionSeparator(host_ && IsFrench(host_->store.language));
+  return QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size()));
+}
 
 }  // namespace muse::app

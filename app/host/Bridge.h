@@ -40,6 +40,8 @@ class Bridge : public QObject {
   Q_PROPERTY(QStringList kept READ kept NOTIFY keptChanged)
   // Whether the build makes links to share: whether it was given the web app's address.
   Q_PROPERTY(bool canShare READ canShare NOTIFY started)
+  // What sets a caption off from its text in the language shown, as the copied lines have it.
+  Q_PROPERTY(QString captionSeparator READ captionSeparator NOTIFY languageChanged)
 
  public:
   explicit Bridge(QQmlEngine* engine);
@@ -93,9 +95,11 @@ class Bridge : public QObject {
   QStringList locked() const;
   QStringList kept() const;
   bool canShare() const;
+  QString captionSeparator() const;
 
  signals:
   void started();
+  void languageChanged();
   void historyChanged();
   void categoryChanged();
   void locksChanged();

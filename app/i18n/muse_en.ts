@@ -234,6 +234,11 @@
 <context>
     <name>RedrawTap</name>
     <message>
+        <location filename="../qml/RedrawTap.qml" line="30"/>
+        <source>Redraw</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
         <location filename="../qml/RedrawTap.qml" line="15"/>
         <source>Redraw the name</source>
         <translation>Redraw the name</translation>
@@ -284,11 +289,6 @@
 </context>
 <context>
     <name>ThemeButtons</name>
-    <message>
-        <location filename="../qml/ThemeButtons.qml" line="28"/>
-        <source>%1, chosen</source>
-        <translation>%1, chosen</translation>
-    </message>
     <message>
         <location filename="../qml/ThemeButtons.qml" line="61"/>
         <source>Red theme</source>

@@ -90,7 +90,7 @@ Item {
             anchors.centerIn: parent
             text: confirmation.notes[confirmation.trigger]
             color: Theme.text
-            font.pixelSize: Theme.textSize * 0.9
+            font.pixelSize: Theme.controlTextSize * 0.9
             font.bold: true
         }
 

@@ -24,17 +24,18 @@ Item {
     // The open tab; none until the core has said which.
     readonly property Item current: tabs[currentIndex] ?? null
     readonly property real spacing: 1
-    readonly property real iconSize: 22
-    readonly property real tabPadding: 6
+    readonly property real iconSize: 22 * Theme.zoom
+    readonly property real tabPadding: 6 * Theme.zoom
     readonly property real tabWidth: room / count
     // The captions as written; each tab shows its own in the language of the moment. The bar
     // is laid out for each tab's caption in every language the app has, so that switching
     // language moves nothing.
     readonly property var captionSources: [QT_TR_NOOP("Character"), QT_TR_NOOP("Magic item"), QT_TR_NOOP("Place")]
     readonly property var captionsByTab: captionSources.map(source => Translations.everyLanguage("CategoryTabs", source))
-    // Measured once per text size rather than at every change of width.
-    readonly property real widestCaption: Math.max(...[].concat(...captionsByTab).map(caption => metrics.advanceWidth(caption)))
-    readonly property var widestWords: captionsByTab.map(captions => Math.max(iconSize, ...[].concat(...captions.map(caption => caption.split(" "))).map(word => metrics.advanceWidth(word))))
+    // Measured once per text size rather than at every change of width: reading the metrics'
+    // font makes each measure follow a new size.
+    readonly property real widestCaption: metrics.font.pixelSize > 0 ? Math.max(...[].concat(...captionsByTab).map(caption => metrics.advanceWidth(caption))) : 0
+    readonly property var widestWords: metrics.font.pixelSize > 0 ? captionsByTab.map(captions => Math.max(iconSize, ...[].concat(...captions.map(caption => caption.split(" "))).map(word => metrics.advanceWidth(word)))) : captionsByTab.map(() => iconSize)
     // Once the captions no longer fit beside their icons, they go under them and wrap
     // between words, at the system's text size. The tabs share the bar evenly where each
     // holds its widest word so; else each gets that word's width and an even share of what
@@ -46,13 +47,13 @@ Item {
     readonly property real captionsRoom: room - (count - 1) * spacing - 2 * count * tabPadding
     readonly property real wordsWidth: widestWords.reduce((sum, width) => sum + width, 0)
     readonly property real captionScale: compact ? Math.min(1, captionsRoom / Math.max(1, wordsWidth)) : 1
-    readonly property real wrapSize: captionScale < 1 ? Math.floor(0.95 * Theme.textSize * captionScale) : Theme.textSize
+    readonly property real wrapSize: captionScale < 1 ? Math.floor(0.95 * Theme.controlTextSize * captionScale) : Theme.controlTextSize
     readonly property real linesRoom: heightRoom - iconSize - 2 - 2 * tabPadding
-    readonly property real captionSize: Math.max(8, Math.min(wrapSize, Math.floor(Theme.textSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
+    readonly property real captionSize: Math.max(8, Math.min(wrapSize, Math.floor(Theme.controlTextSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
     readonly property bool even: !compact || Math.max(...widestWords) * count <= captionsRoom
     readonly property var captionRooms: widestWords.map(word => even ? captionsRoom / count : word * captionScale + Math.max(0, captionsRoom - wordsWidth * captionScale) / count)
     readonly property var tabWidths: captionRooms.map(width => width + 2 * tabPadding)
-    readonly property int captionLines: compact ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
+    readonly property int captionLines: compact && wrapMetrics.font.pixelSize > 0 ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
 
     signal npcChosen
     signal magicalChosen
@@ -274,12 +275,12 @@ Item {
         }
     }
 
-    // The tabs' own font at the system's text size, as the captions wrap, and as they show.
+    // The tabs' own font at the controls' text size, as the captions wrap, and as they show.
     FontMetrics {
         id: metrics
 
         font.weight: Font.Medium
-        font.pixelSize: Theme.textSize
+        font.pixelSize: Theme.controlTextSize
     }
 
     FontMetrics {

@@ -8,7 +8,7 @@ Pressable {
     id: button
 
     objectName: "flagButton"
-    implicitWidth: Math.max(Theme.touchTarget, 64)
+    implicitWidth: Math.max(Theme.touchTarget, 64 * Theme.zoom)
     implicitHeight: Theme.touchTarget
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Language: English. Switch to French")
@@ -40,9 +40,9 @@ Pressable {
 
         Rectangle {
             anchors.centerIn: parent
-            width: 44
-            height: 30
-            radius: 4
+            width: 44 * Theme.zoom
+            height: 30 * Theme.zoom
+            radius: 4 * Theme.zoom
             color: "transparent"
             border.color: Qt.rgba(1, 1, 1, button.pressed ? 0.9 : 0.55)
             border.width: 2
@@ -51,21 +51,21 @@ Pressable {
         Image {
             objectName: "english_flag"
             anchors.centerIn: parent
-            width: 40
-            height: 26
+            width: 40 * Theme.zoom
+            height: 26 * Theme.zoom
             visible: false
             source: "image://muse/english_flag"
-            sourceSize: Qt.size(80, 52)
+            sourceSize: Qt.size(80 * Theme.zoom, 52 * Theme.zoom)
         }
 
         Image {
             objectName: "french_flag"
             anchors.centerIn: parent
-            width: 40
-            height: 26
+            width: 40 * Theme.zoom
+            height: 26 * Theme.zoom
             visible: false
             source: "image://muse/french_flag"
-            sourceSize: Qt.size(80, 52)
+            sourceSize: Qt.size(80 * Theme.zoom, 52 * Theme.zoom)
         }
 
         NumberAnimation {

@@ -14,12 +14,13 @@ Pressable {
     readonly property string captionSource: QT_TR_NOOP("Generate")
     readonly property string text: qsTr(captionSource)
     // The caption's width in the widest language the app has: the control is as wide in
-    // every language, so that switching language moves nothing.
-    readonly property real widestCaption: Math.max(...Translations.everyLanguage("GenerateButton", captionSource).map(caption => captionMetrics.advanceWidth(caption)))
-    readonly property real iconSize: wide ? 32 : 40
-    readonly property real verticalPadding: wide ? 12 : 16
-    readonly property real horizontalPadding: verticalPadding - 4
-    readonly property real spacing: 10
+    // every language, so that switching language moves nothing. Reading the metrics' font makes
+    // the measure follow a new size.
+    readonly property real widestCaption: captionMetrics.font.pixelSize > 0 ? Math.max(...Translations.everyLanguage("GenerateButton", captionSource).map(caption => captionMetrics.advanceWidth(caption))) : 0
+    readonly property real iconSize: (wide ? 32 : 40) * Theme.zoom
+    readonly property real verticalPadding: (wide ? 12 : 16) * Theme.zoom
+    readonly property real horizontalPadding: verticalPadding - 4 * Theme.zoom
+    readonly property real spacing: 10 * Theme.zoom
     readonly property real availableWidth: width - 2 * horizontalPadding
     readonly property real availableHeight: height - 2 * verticalPadding
     // The icon and the caption as one block, centred in the room between the paddings.
@@ -53,7 +54,7 @@ Pressable {
 
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: 18 * Theme.zoom
             color: Qt.darker(button.fill, button.pressed ? 1.8 : 1.4)
             border.color: Qt.lighter(button.fill, 1.5)
             border.width: 1
@@ -93,7 +94,7 @@ Pressable {
         height: button.captionHeight
         text: button.text
         color: Theme.text
-        font.pixelSize: Theme.textSize * 1.15
+        font.pixelSize: Theme.controlTextSize * 1.15
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -44,6 +44,7 @@ Flickable {
             font.capitalization: Font.AllUppercase
             font.letterSpacing: 1
             font.bold: true
+            Accessible.ignored: true
         }
 
         Item {
@@ -62,8 +63,6 @@ Flickable {
 
                 width: parent.width
                 active: false
-                Accessible.role: Accessible.StaticText
-                Accessible.name: panel.caption + ": " + text
 
                 sourceComponent: Text {
                     width: result.width
@@ -85,6 +84,8 @@ Flickable {
             // Caption and value, under the value's text.
             RedrawTap {
                 field: panel.valueName
+                caption: panel.caption
+                text: result.text
                 accent: panel.captionColor
                 y: -value.y
                 width: column.width
@@ -94,6 +95,10 @@ Flickable {
     }
 
     ScrollMark {
+        panel: panel
+    }
+
+    ScrollFade {
         panel: panel
     }
 }

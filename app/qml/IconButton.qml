@@ -13,8 +13,8 @@ Pressable {
     property bool checked: false
     property bool tipWanted: false
     // The disc and its icon, smaller where the control is given less height than a finger.
-    property real disc: Math.min(38, height - 6)
-    property real iconSize: Math.min(22, disc - 8)
+    property real disc: Math.min(38 * Theme.zoom, height - 6)
+    property real iconSize: Math.min(22 * Theme.zoom, disc - 8)
     property real iconOpacity: 1
 
     implicitWidth: Theme.touchTarget
@@ -25,8 +25,6 @@ Pressable {
     Accessible.name: text
     Accessible.checkable: checkable
     Accessible.checked: checked
-    Accessible.onPressAction: button.clicked()
-    Accessible.onToggleAction: button.clicked()
     z: hovered ? 1 : 0
 
     onHoveredChanged: {
@@ -64,7 +62,7 @@ Pressable {
                 anchors.centerIn: parent
                 text: button.text
                 color: Theme.text
-                font.pixelSize: Theme.textSize * 0.9
+                font.pixelSize: Theme.controlTextSize * 0.9
             }
         }
     }

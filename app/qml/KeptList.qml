@@ -141,4 +141,8 @@ Item {
     ScrollMark {
         panel: entries
     }
+
+    ScrollFade {
+        panel: entries
+    }
 }

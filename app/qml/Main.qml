@@ -29,6 +29,14 @@ Window {
     title: "Muse"
     color: Theme.window
 
+    // A window larger than a phone's draws the controls larger, up to twice, as the card's text
+    // grows with it; from the window alone, which the card's size depends on.
+    Binding {
+        target: Theme
+        property: "zoom"
+        value: Math.max(1, Math.min(2, Math.min(window.width, window.height) / 540))
+    }
+
     Component.onCompleted: {
         Bridge.start(window, Theme.mainColors, Theme.glowColors, link);
         Motion.readAfterFirstFrame(window);

@@ -43,7 +43,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         text: notice.lines[notice.trigger]
         color: Theme.text
-        font.pixelSize: Theme.textSize * 0.9
+        font.pixelSize: Theme.controlTextSize * 0.9
         font.bold: true
         // One line: a text wider than the room there is shrinks.
         fontSizeMode: Text.HorizontalFit

@@ -22,7 +22,7 @@ Flickable {
     // keep the panel's width.
     readonly property real lockRoom: Theme.touchTarget + 8
     // What a lock toggle shows.
-    readonly property real lockIcon: 22
+    readonly property real lockIcon: 22 * Theme.zoom
 
     // Where each row's lock toggle is centred, in the column.
     function lockCentre(row: Item): real {
@@ -111,10 +111,12 @@ Flickable {
             font.family: Theme.displayFont
             font.pixelSize: width > 0 ? Math.max(8, Math.min(panel.nameSize, Math.floor(0.97 * panel.nameSize * width / Math.max(1, panel.nameWidth)))) : panel.nameSize
             font.bold: true
-            Accessible.name: qsTr("Name") + ": " + text
+            Accessible.ignored: true
 
             RedrawTap {
-                field: parent.objectName
+                field: name.objectName
+                caption: qsTr("Name")
+                text: name.text
                 accent: panel.captionColor
                 width: parent.width
                 height: parent.height
@@ -156,6 +158,10 @@ Flickable {
     }
 
     ScrollMark {
+        panel: panel
+    }
+
+    ScrollFade {
         panel: panel
     }
 }

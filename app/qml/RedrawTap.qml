@@ -1,25 +1,21 @@
 import QtQuick
 import Muse
 
-// Makes a result row a button that redraws its field alone. It lies under the row's
-// texts, and the core fires "glow" on it once the field is redrawn.
+// Makes a result row a button that redraws its field alone, named as the row reads, such as
+// "Goal: To find love": the row's texts lie over it, and a screen reader reads them through it
+// alone. The core fires "glow" on it once the field is redrawn.
 Pressable {
     id: tap
 
     // The name of the label the row shows, such as "goal".
     required property string field
+    required property string caption
+    // The field's text as the row shows it. Not "value": Qt Quick would tell screen readers of
+    // a value that changes.
+    required property string text
     // The colour of the flare when the field is redrawn: the card's captions'.
     property color accent: Theme.text
     property real flare: 0
-    readonly property var actions: ({
-            "NPCname": qsTr("Redraw the name"),
-            "alignment": qsTr("Redraw the alignment"),
-            "goal": qsTr("Redraw the goal"),
-            "how": qsTr("Redraw the means"),
-            "particularity": qsTr("Redraw the particularity"),
-            "magical": qsTr("Redraw the magic item"),
-            "place": qsTr("Redraw the place")
-        })
     readonly property bool playing: glow.running
 
     function fire(trigger: string) {
@@ -31,9 +27,13 @@ Pressable {
     z: -1
     hoverEnabled: true
     Accessible.role: Accessible.Button
-    Accessible.name: actions[field] ?? ""
-    Accessible.onPressAction: tap.clicked()
-    onClicked: Bridge.redraw(field)
+    Accessible.name: caption + Bridge.captionSeparator + text
+    Accessible.description: qsTr("Redraw")
+    // The focus stays on the row: its new text is spoken through the announcer.
+    onClicked: {
+        Bridge.redraw(field);
+        Bridge.announce(Accessible.name);
+    }
 
     Rectangle {
         anchors.fill: parent

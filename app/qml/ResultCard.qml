@@ -9,10 +9,10 @@ Item {
     readonly property color captionColor: Theme.captionColor(frame.tint)
     // Results are read from arm's length: 18 px at the least, more with larger
     // system text, and on a larger card as large as its height allows for the
-    // longest texts; the captions grow with them.
+    // longest texts; the captions grow with them, never past the controls' text.
     readonly property real baseValueSize: Math.max(18, Theme.textSize * 1.1)
     readonly property real valueSize: Math.max(baseValueSize, Math.min(height / 21, width / 14, baseValueSize * 2.5))
-    readonly property real captionSize: Math.max(12, Theme.textSize * 0.8) * valueSize / baseValueSize
+    readonly property real captionSize: Math.min(Theme.controlTextSize, Math.max(12, Theme.textSize * 0.8) * valueSize / baseValueSize)
     // A headline is one short text: on a large card it takes more of the room.
     readonly property real headlineSize: Math.max(valueSize * 1.75, Math.min(height / 9, width / 16, valueSize * 2.25))
 

@@ -25,6 +25,8 @@ Item {
     // Under the texts, and a little taller than the row so that a finger finds it.
     RedrawTap {
         field: row.valueName
+        caption: row.caption
+        text: valueLabel.text
         accent: row.captionColor
         anchors.fill: parent
         anchors.topMargin: -3
@@ -45,6 +47,7 @@ Item {
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 1
         font.bold: true
+        Accessible.ignored: true
     }
 
     Text {
@@ -61,6 +64,6 @@ Item {
         // Not before the row has its width: the search would try every size down to the smallest.
         fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
         minimumPixelSize: 8
-        Accessible.name: row.caption + ": " + text
+        Accessible.ignored: true
     }
 }

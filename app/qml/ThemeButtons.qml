@@ -31,7 +31,7 @@ Row {
 
         Rectangle {
             anchors.centerIn: parent
-            width: swatch.pressed ? 26 : 30
+            width: (swatch.pressed ? 26 : 30) * Theme.zoom
             height: width
             radius: width / 2
             color: swatch.swatchColor
@@ -42,9 +42,9 @@ Row {
             Rectangle {
                 anchors.centerIn: parent
                 visible: swatch.chosen
-                width: 12
-                height: 12
-                radius: 6
+                width: 12 * Theme.zoom
+                height: width
+                radius: width / 2
                 color: "#ffffff"
                 border.width: 2
                 border.color: Theme.focusOuter

@@ -7,6 +7,7 @@
 #include "screen/AnimationController.h"
 #include "screen/FaultLog.h"
 #include "screen/Localisation.h"
+#include "session/CaptionSeparator.h"
 
 namespace muse {
 namespace {
@@ -218,14 +219,14 @@ std::string_view Session::CardText(Card card, const Generator& selection) {
   return copy_;
 }
 
-// One line, "Caption: text", or the text alone without a caption; French sets a no-break space
-// before the colon. An empty text, which a table fault can leave, gives no line.
+// One line, "Caption: text", or the text alone without a caption. An empty text, which a table
+// fault can leave, gives no line.
 void Session::AppendLine(std::string_view caption, std::string_view text, bool french) {
   if (text.empty()) return;
   if (!copy_.empty()) copy_.push_back('\n');
   if (!caption.empty()) {
     copy_.append(caption);
-    copy_.append(french ? "\u00a0: " : ": ");
+    copy_.append(CaptionSeparator(french));
   }
   copy_.append(text);
 }

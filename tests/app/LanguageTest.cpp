@@ -90,7 +90,7 @@ const ReadCaption kReadCaptions[] = {
     {"BannerSlot", QAccessible::Name, {"Advertisement", "Publicité"}},
 };
 
-// The caption a screen reader reads before each of the seven results.
+// The caption a screen reader reads before each of the seven results, on the row that redraws it.
 const std::pair<const char*, Caption> kResultCaptions[] = {
     {"NPCname", {"Name", "Nom"}},
     {"alignment", {"Alignment", "Alignement"}},
@@ -171,11 +171,17 @@ class LanguageTest : public QObject {
         faults.append(QStringLiteral("%1 reads \"%2\", not \"%3\"")
                           .arg(read.item, text, read.caption.in(french)));
     }
+    const QString separator = french ? QStringLiteral("\u00a0: ") : QStringLiteral(": ");
+    const Caption redraw{"Redraw", "Tirer à nouveau"};
     for (const auto& [label, caption] : kResultCaptions) {
-      const QString wanted = caption.in(french) + ": " + app.text(label);
-      const QString text = Read(app.item(label), QAccessible::Name);
+      QQuickItem* row = app.item(label + QStringLiteral("Row"));
+      const QString wanted = caption.in(french) + separator + app.text(label);
+      const QString text = Read(row, QAccessible::Name);
       if (text != wanted)
         faults.append(QStringLiteral("%1 reads \"%2\", not \"%3\"").arg(label, text, wanted));
+      if (Read(row, QAccessible::Description) != redraw.in(french))
+        faults.append(QStringLiteral("%1 says \"%2\" of its press")
+                          .arg(label, Read(row, QAccessible::Description)));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }

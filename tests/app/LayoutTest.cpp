@@ -6,6 +6,7 @@
 #include <QJSValue>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtMath>
 
 #include "AppFixture.h"
 #include "host/Bridge.h"
@@ -65,6 +66,41 @@ QString TextFault(const QQuickItem* text, const QSizeF window) {
   return {};
 }
 
+// What shows beside `panel` that it scrolls: its mark, and over it the fade at each edge that
+// cuts its text. Null for a fade not shown, or not made while the panel does not scroll.
+struct ScrollSigns {
+  const QQuickItem* mark = nullptr;
+  const QQuickItem* topFade = nullptr;
+  const QQuickItem* bottomFade = nullptr;
+};
+
+const QQuickItem* Shown(const QQuickItem* item) {
+  return item != nullptr && item->isVisible() ? item : nullptr;
+}
+
+ScrollSigns SignsOf(const QQuickItem* panel) {
+  ScrollSigns signs;
+  for (QQuickItem* sibling : panel->parentItem()->childItems()) {
+    if (sibling->property("panel").value<QQuickItem*>() != panel) continue;
+    if (sibling->objectName() == "scrollMark") signs.mark = Shown(sibling);
+    if (auto* fades = Shown(sibling->property("item").value<QQuickItem*>())) {
+      for (const QQuickItem* edge : fades->childItems()) {
+        if (edge->objectName() == "topFade") signs.topFade = Shown(edge);
+        if (edge->objectName() == "bottomFade") signs.bottomFade = Shown(edge);
+      }
+    }
+  }
+  return signs;
+}
+
+// Where each control lies. The lock toggles are left out: they go with their rows' texts, as on
+// every new draw.
+QList<QRectF> ControlBoxes(const App& app) {
+  QList<QRectF> boxes;
+  for (const QString& control : kControls) boxes.append(sceneBox(app.item(control)));
+  return boxes;
+}
+
 }  // namespace
 
 // Every window size from the smallest phone to a desktop, at the run's system
@@ -114,7 +150,20 @@ class LayoutTest : public QObject {
     App app(size);
     QVERIFY(app.window() != nullptr);
     QCOMPARE(app.window()->size(), size);
-    if (french) app.tap("flagButton");
+    if (french) {
+      // French texts are longer: the switch moves no control.
+      const QList<QRectF> english = ControlBoxes(app);
+      app.tap("flagButton");
+      QVERIFY(QQuickTest::qWaitForPolish(app.window()));
+      const QList<QRectF> shown = ControlBoxes(app);
+      for (int i = 0; i < shown.size(); ++i) {
+        QVERIFY2(qAbs(shown[i].x() - english[i].x()) < 0.5 &&
+                     qAbs(shown[i].y() - english[i].y()) < 0.5 &&
+                     qAbs(shown[i].width() - english[i].width()) < 0.5 &&
+                     qAbs(shown[i].height() - english[i].height()) < 0.5,
+                 qPrintable(kControls[i] + " moves with the language"));
+      }
+    }
     for (int i = 0; i < kResults.size(); ++i) QCOMPARE(app.text(kResults[i]), draws.results()[i]);
 
     for (int tab = 0; tab < kTabs.size(); ++tab) {
@@ -167,16 +216,28 @@ class LayoutTest : public QObject {
       const QQuickItem* panel = app.item(kPanels[tab]);
       const QQuickItem* card = app.item("Generator");
       const bool scrolls = panel->property("contentHeight").toReal() > panel->height() + 1;
+      const ScrollSigns signs = SignsOf(panel);
+      // The mark shows exactly while the card's result does not fit, beside it; the result
+      // fades out at the bottom edge, and not at the top, which is in sight.
+      QVERIFY2((signs.mark != nullptr) == scrolls,
+               qPrintable(where + (scrolls ? " scrolls with no mark" : " shows a mark")));
+      QVERIFY2((signs.bottomFade != nullptr) == scrolls && signs.topFade == nullptr,
+               qPrintable(where + " fades at an edge that cuts no text, or not at one that does"));
       if (scrolls) {
         // Only where even the smallest results need more room than the card has.
         QCOMPARE(card->property("valueSize").toReal(), card->property("baseValueSize").toReal());
-        bool barShown = false;
-        for (const QQuickItem* sibling : panel->parentItem()->childItems()) {
-          barShown |= sibling->objectName() == "scrollMark" && sibling->isVisible() &&
-                      sceneBox(sibling).intersects(sceneBox(panel).adjusted(-8, 0, 8, 0)) &&
-                      sibling->height() < panel->height();
-        }
-        QVERIFY2(barShown, qPrintable(where + " scrolls with no bar in sight"));
+        QVERIFY2(sceneBox(signs.mark).intersects(sceneBox(panel).adjusted(-8, 0, 8, 0)) &&
+                     signs.mark->height() < panel->height(),
+                 qPrintable(where + " scrolls with no mark in sight"));
+      }
+      // A text the card cuts is one it scrolls to, under the fade.
+      const QRectF inside = sceneBox(panel);
+      for (const QQuickItem* text : muse::test::visibleTexts(app.window()->contentItem())) {
+        if (PanelOf(text) != panel) continue;
+        const QRectF box = sceneBox(text);
+        QVERIFY2(box.top() >= inside.top() - 0.5 &&
+                     (box.bottom() <= inside.bottom() + 0.5 || signs.bottomFade != nullptr),
+                 qPrintable(where + ": " + text->property("text").toString() + " is cut"));
       }
       if (size == QSize(360, 640) && TextScale() <= 150)
         QVERIFY2(!scrolls, qPrintable(where + " needs scrolling on a 360x640 phone"));
@@ -185,6 +246,25 @@ class LayoutTest : public QObject {
       if (size.width() >= 1280 || size.height() >= 1280) {
         QVERIFY2(card->property("valueSize").toReal() >= 27,
                  "the results do not grow on a large window");
+        // The controls grow with the card, to half as large again as on a phone at the least,
+        // and no control's text is smaller than its captions.
+        const int captions = qFloor(card->property("captionSize").toReal());
+        for (const QString& control : kControls) {
+          const QRectF box = sceneBox(app.item(control));
+          QVERIFY2(box.width() >= 1.4 * kTouchTarget && box.height() >= 1.4 * kTouchTarget,
+                   qPrintable(QStringLiteral("%1 on %2 x %3 px")
+                                  .arg(control)
+                                  .arg(box.width())
+                                  .arg(box.height())));
+          for (const QQuickItem* text : muse::test::visibleTexts(app.item(control))) {
+            const int shown =
+                text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+            QVERIFY2(shown >= captions, qPrintable(QStringLiteral("%1 at %2 px, captions at %3 px")
+                                                       .arg(control)
+                                                       .arg(shown)
+                                                       .arg(captions)));
+          }
+        }
       }
       if (size.width() >= 360) {
         for (const QString& value : kValues) {
@@ -211,7 +291,7 @@ class LayoutTest : public QObject {
   }
 
   // On the smallest window every character needs scrolling; a new draw brings
-  // the card's top, with the name, back into sight.
+  // the card's top, with the name, back into sight. The fades follow the edges that cut.
   void newResultScrollsBackToTheTop() {
     App app;
     app.window()->resize(app.window()->minimumSize());
@@ -222,9 +302,12 @@ class LayoutTest : public QObject {
     QVERIFY(bottom > 0);
     panel->setProperty("contentY", bottom);
     QTRY_VERIFY(sceneBox(app.item("NPCname")).top() < sceneBox(panel).top());
+    // Scrolled to its end, the card cuts its text at the top alone.
+    QVERIFY(SignsOf(panel).topFade != nullptr && SignsOf(panel).bottomFade == nullptr);
     app.tap("generateButton");
     QTRY_COMPARE(panel->property("contentY").toReal(), -panel->property("topMargin").toReal());
     QVERIFY(sceneBox(app.item("NPCname")).top() >= sceneBox(panel).top() - 0.5);
+    QVERIFY(SignsOf(panel).topFade == nullptr && SignsOf(panel).bottomFade != nullptr);
   }
 };
 

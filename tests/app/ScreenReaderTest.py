@@ -18,6 +18,9 @@ ENGLISH = {
     "tabs": ["Character", "Magic item", "Place"],
     "panels": ["Character", "Magic item", "Place to visit"],
     "captions": ["Name", "Alignment", "Goal", "How", "Particularity"],
+    # What sets a row's caption off from its text, and what pressing the row does.
+    "separator": ": ",
+    "redraw": "Redraw",
     "themes": ["Red theme", "Blue theme", "Green theme"],
     "flag": "Language: English. Switch to French",
     "generate": "Generate",
@@ -28,6 +31,8 @@ FRENCH = {
     "tabs": ["Personnage", "Objet magique", "Lieu"],
     "panels": ["Personnage", "Objet magique", "Lieu à visiter"],
     "captions": ["Nom", "Alignement", "Objectif", "Moyen", "Particularité"],
+    "separator": "\u00a0: ",
+    "redraw": "Tirer à nouveau",
     "themes": ["Thème rouge", "Thème bleu", "Thème vert"],
     "flag": "Langue\u00a0: français. Passer en anglais",
     "generate": "Générer",
@@ -97,10 +102,16 @@ class Screen:
             raise Failure(f"'{node.name}' offers {names}, not {action}")
         node.queryAction().doAction(names.index(action))
 
-    def rows(self, panel_name):
-        """The accessible names of the labels on the panel named panel_name."""
+    def rows(self, panel_name, words):
+        """The accessible names of the rows on the panel named panel_name: each a button that
+        reads as its caption and text, and says that it redraws."""
         panel = self.get("panel", panel_name)
-        return [node.name for node in self.nodes(panel) if node.getRoleName() == "label"]
+        return [node.name for node in self.nodes(panel) if node.getRoleName() == "push button"
+                and node.description == words["redraw"]]
+
+
+def captions(rows, words):
+    return [row.split(words["separator"])[0] for row in rows]
 
 
 def check_tabs(screen, words):
@@ -117,20 +128,19 @@ def check_tabs(screen, words):
 def check_generate(screen, words):
     panel = words["panels"][0]
     screen.act(screen.get("page tab", words["tabs"][0]), "Press")
-    before = screen.rows(panel)
-    captions = [row.split(": ")[0] for row in before]
-    if captions != words["captions"]:
+    before = screen.rows(panel, words)
+    if captions(before, words) != words["captions"]:
         raise Failure(f"character rows {before}")
     for _ in range(10):
         screen.act(screen.get("push button", words["generate"]), "Press")
         try:
-            wait_for("a new character", lambda: screen.rows(panel) != before, timeout=2)
+            wait_for("a new character", lambda: screen.rows(panel, words) != before, timeout=2)
             break
         except Failure:
             continue
     else:
         raise Failure("ten presses of Generate never changed the character")
-    print("character:", "; ".join(screen.rows(panel)))
+    print("character:", "; ".join(screen.rows(panel, words)))
 
 
 def check_themes(screen, words):
@@ -154,14 +164,14 @@ def check_lock(screen, words):
     lock = screen.get("push button", words["lock"])
     if screen.checked(lock):
         raise Failure(f"'{words['lock']}' starts checked")
-    goal = screen.rows(words["panels"][0])[2]
+    goal = screen.rows(words["panels"][0], words)[2]
     screen.act(lock, "Press")
     wait_for(f"'{words['lock']}' checked", lambda: screen.checked(lock))
     for _ in range(3):
         screen.act(screen.get("push button", words["generate"]), "Press")
     time.sleep(0.3)
-    if screen.rows(words["panels"][0])[2] != goal:
-        raise Failure(f"the locked goal changed: {screen.rows(words['panels'][0])[2]}")
+    if screen.rows(words["panels"][0], words)[2] != goal:
+        raise Failure(f"the locked goal changed: {screen.rows(words['panels'][0], words)[2]}")
     screen.act(lock, "Press")
     wait_for(f"'{words['lock']}' unchecked", lambda: not screen.checked(lock))
 
@@ -207,8 +217,8 @@ def check_flag(screen, words, other):
     screen.get("push button", other["flag"])
     for tab in other["tabs"]:
         screen.get("page tab", tab)
-    rows = screen.rows(other["panels"][0])
-    if [row.split(": ")[0] for row in rows] != other["captions"]:
+    rows = screen.rows(other["panels"][0], other)
+    if captions(rows, other) != other["captions"]:
         raise Failure(f"rows after the flag: {rows}")
 
 

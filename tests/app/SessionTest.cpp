@@ -340,7 +340,7 @@ class SessionTest : public QObject {
                                "forwardButton",    "copyButton"};
     QStringList english;
     for (const QString& control : controls) english.append(AccessibleName(app, control));
-    QCOMPARE(english[2], "Redraw the goal");
+    QCOMPARE(english[2], "Goal: " + app.text("goal"));
     QCOMPARE(english[7], "Previous result");
     app.tap("flagButton");
     for (int i = 0; i < controls.size(); ++i) {
@@ -348,12 +348,14 @@ class SessionTest : public QObject {
       QVERIFY2(!english[i].isEmpty() && !french.isEmpty() && french != english[i],
                qPrintable(controls[i] + ": " + english[i] + " / " + french));
     }
-    QCOMPARE(AccessibleName(app, "goalRow"), "Tirer un autre objectif");
+    QCOMPARE(AccessibleName(app, "goalRow"), "Objectif\u00a0: " + app.text("goal"));
 
+    // The focus stays on the row it redraws: the announcer speaks the row anew.
     const QString goal = app.text("goal");
     for (int press = 0; press < 30 && app.text("goal") == goal; ++press)
       PressForScreenReader(app, "goalRow");
     QVERIFY(app.text("goal") != goal);
+    QCOMPARE(AccessibleName(app, "announcer"), "Objectif\u00a0: " + app.text("goal"));
     PressForScreenReader(app, "backButton");
     QCOMPARE(app.text("goal"), goal);
     PressForScreenReader(app, "copyButton");

@@ -21,10 +21,11 @@ const QStringList kPlaced{"npcTab",     "magicalTab",    "placeTab",   "flagButt
                           "backButton", "forwardButton", "copyButton", "generateButton",
                           "BannerSlot"};
 
-// The text size the screen takes from the system, as its theme says where a tab reads it.
-qreal SystemTextSize(App& app) {
+// A size of the screen's theme, as a tab reads it: "textSize", what the screen takes from the
+// system, or "controlTextSize", the controls' text, larger on a large window.
+qreal ThemeSize(App& app, const QString& size) {
   QQuickItem* tab = app.item(QStringLiteral("npcTab"));
-  QQmlExpression read(qmlContext(tab), tab, QStringLiteral("Theme.textSize"));
+  QQmlExpression read(qmlContext(tab), tab, QStringLiteral("Theme.") + size);
   return read.evaluate().toReal();
 }
 
@@ -82,7 +83,8 @@ class TextScaleTest : public QObject {
     }
   }
 
-  // The tabs' captions stay at the system's size, or near it where a phone is too narrow
+  // The tabs' captions stay at the controls' text size, the system's on a phone and larger on
+  // a large window, or near it where a phone is too narrow
   // for their words side by side: a word never breaks, and the three keep one size; only
   // the shortest window makes them smaller still. The banner's caption grows with the
   // system's text as far as the banner's height holds it.
@@ -96,8 +98,9 @@ class TextScaleTest : public QObject {
     QFETCH(QSize, size);
     App app(size);
     QVERIFY(app.window() != nullptr);
-    const qreal system = SystemTextSize(app);
-    QVERIFY(system >= 14);
+    const qreal system = ThemeSize(app, QStringLiteral("textSize"));
+    const qreal controls = ThemeSize(app, QStringLiteral("controlTextSize"));
+    QVERIFY(system >= 14 && controls >= system);
     const bool scaled = system > 14;
     for (const QString& french : {QString(), QStringLiteral("fr")}) {
       if (!french.isEmpty()) app.tap("flagButton");
@@ -108,7 +111,7 @@ class TextScaleTest : public QObject {
         const qreal shown = DrawnSize(caption);
         QVERIFY2(tabSize == 0 || shown == tabSize, tab);
         tabSize = shown;
-        QVERIFY2(scaled ? shown >= 0.65 * system : shown == system,
+        QVERIFY2(scaled ? shown >= 0.65 * controls : shown == controls,
                  qPrintable(QStringLiteral("%1 at %2 px").arg(tab).arg(shown)));
       }
       const QQuickItem* banner =
