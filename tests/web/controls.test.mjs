@@ -16,26 +16,26 @@ const bar = [
   ["button", "Green theme"],
   ["button", "Language: English. Switch to French"],
 ];
-// Each card's rows: the label each shows, its caption and what a tap on it does.
+// Each card's rows: the label each shows and its caption.
 const rowsOf = {
   NPC: [
-    ["NPCname", "Name", "Redraw the name"],
-    ["alignment", "Alignment", "Redraw the alignment"],
-    ["goal", "Goal", "Redraw the goal"],
-    ["how", "How", "Redraw the means"],
-    ["particularity", "Particularity", "Redraw the particularity"],
+    ["NPCname", "Name"],
+    ["alignment", "Alignment"],
+    ["goal", "Goal"],
+    ["how", "How"],
+    ["particularity", "Particularity"],
   ],
-  magical: [["magical", "Magic item", "Redraw the magic item"]],
-  place: [["place", "Place to visit", "Redraw the place"]],
+  magical: [["magical", "Magic item"]],
+  place: [["place", "Place to visit"]],
 };
 // The character's rows each with the toggle that locks it after it.
 const locksOf = { NPC: ["Lock name", "Lock alignment", "Lock goal", "Lock how", "Lock particularity"], magical: [], place: [] };
 // A row is named by its caption and the value it shows, as copy writes its line, and described
-// by its redraw; `values` holds what each label shows.
+// by what a tap does; `values` holds what each label shows.
 const rowLine = (source, value, language) => `${caption(source, language)}${language === "fr" ? "\u00a0:" : ":"} ${value}`;
 const cardRows = (category, language, values) =>
-  rowsOf[category].flatMap(([label, source, redraw], at) => [
-    ["button", rowLine(source, values[label], language), caption(redraw, language)],
+  rowsOf[category].flatMap(([label, source], at) => [
+    ["button", rowLine(source, values[label], language), caption("Redraw", language)],
     ...(locksOf[category][at] ? [["button", caption(locksOf[category][at], language), ""]] : []),
   ]);
 const underCard = [

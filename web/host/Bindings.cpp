@@ -5,8 +5,10 @@
 
 #include "JsText.h"
 #include "WebHost.h"
+#include "content/Records.h"
 #include "generation/Field.h"
 #include "host/Host.h"
+#include "session/CaptionSeparator.h"
 
 namespace {
 
@@ -83,6 +85,12 @@ val CardText() {
   return JsText(core != nullptr ? core->session.CopyText() : std::string_view());
 }
 
+// What stands between a row's caption and its text in the language shown, as copy writes it.
+val CaptionSeparator() {
+  const Host* core = TheHost().Core();
+  return JsText(muse::CaptionSeparator(core != nullptr && muse::IsFrench(core->store.language)));
+}
+
 void OpenLink(const std::string& link) {
   if (Host* core = TheHost().Core()) core->OpenLink(link);
 }
@@ -149,4 +157,5 @@ EMSCRIPTEN_BINDINGS(muse) {
   emscripten::function("shareLink", &ShareLink);
   emscripten::function("openLink", &OpenLink);
   emscripten::function("cardText", &CardText);
+  emscripten::function("captionSeparator", &CaptionSeparator);
 }

@@ -166,16 +166,16 @@ const afterwards = {
   green: markTheme,
 };
 
-// Each result row is named by its caption and its value, as copy writes its line (French sets
-// a no-break space before the colon), and described by what a tap does.
+// Each result row is named by its caption and its value, with the core's separator, as copy
+// writes its line, and described by what a tap does.
 const resultRows = [...document.querySelectorAll("[data-operation=redraw]")];
-const rowLine = (row) => {
+const rowLine = (row, separator = muse.captionSeparator()) => {
   const caption = document.getElementById(`${row.dataset.field}Caption`).textContent;
-  const value = document.getElementById(row.dataset.field).textContent;
-  return `${caption}${document.documentElement.lang === "fr" ? "\u00a0:" : ":"} ${value}`;
+  return `${caption}${separator}${document.getElementById(row.dataset.field).textContent}`;
 };
 const nameRows = () => {
-  for (const row of resultRows) setChanged(row, "aria-label", rowLine(row));
+  const separator = muse.captionSeparator();
+  for (const row of resultRows) setChanged(row, "aria-label", rowLine(row, separator));
 };
 
 // A screen reader hears what changed where no focus moves, from a polite live region whose text
@@ -193,7 +193,7 @@ const spoken = {
   generate: cardSentences,
   back: cardSentences,
   forward: cardSentences,
-  redraw: rowLine,
+  redraw: (row) => rowLine(row),
   switchLanguage: () => flagName.textContent,
 };
 
