@@ -194,6 +194,11 @@
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="14"/>
+        <source>Kept results unreadable: none can be kept</source>
+        <translation>Kept results unreadable: none can be kept</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="14"/>
         <source>This link could not be read</source>
         <translation>This link could not be read</translation>
     </message>

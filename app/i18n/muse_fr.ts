@@ -194,6 +194,11 @@
     </message>
     <message>
         <location filename="../qml/Notice.qml" line="14"/>
+        <source>Kept results unreadable: none can be kept</source>
+        <translation>Résultats illisibles&#xa0;: aucun ne peut être gardé</translation>
+    </message>
+    <message>
+        <location filename="../qml/Notice.qml" line="14"/>
         <source>This link could not be read</source>
         <translation>Ce lien n’a pas pu être lu</translation>
     </message>

@@ -2,7 +2,8 @@ import QtQuick
 import Muse
 
 // One line for a moment about the kept results or a link, as the trigger the core fires
-// says: kept, the list was full, storage refused, the stored list or a link could not be read.
+// says: kept, the list was full, storage refused, the stored list or a link could not be
+// read (the list either set aside or, when even that failed, left where it was).
 Rectangle {
     id: notice
 
@@ -11,6 +12,7 @@ Rectangle {
             "oldestDropped": qsTr("Kept; the oldest was dropped"),
             "storageRefused": qsTr("Storage refused: nothing changed"),
             "keptUnreadable": qsTr("Kept results unreadable: file set aside"),
+            "keptStuck": qsTr("Kept results unreadable: none can be kept"),
             "linkUnreadable": qsTr("This link could not be read")
         })
     property string trigger: "kept"

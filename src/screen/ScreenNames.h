@@ -51,6 +51,8 @@ inline constexpr std::string_view kKeptTrigger = "kept";
 inline constexpr std::string_view kOldestDroppedTrigger = "oldestDropped";
 inline constexpr std::string_view kStorageRefusedTrigger = "storageRefused";
 inline constexpr std::string_view kKeptUnreadableTrigger = "keptUnreadable";
+// Unreadable and left where it was, so that nothing can be kept without overwriting it.
+inline constexpr std::string_view kKeptStuckTrigger = "keptStuck";
 inline constexpr std::string_view kLinkUnreadableTrigger = "linkUnreadable";
 
 inline constexpr std::string_view kEnglish = "English";

@@ -29,7 +29,7 @@ void KeptShelf::Load(const NPCGenerator& store) {
     stuck_ = true;
     Report(faults, "the kept results could not be read nor moved aside: none is stored this run");
   }
-  Notify(names::kKeptUnreadableTrigger);
+  Notify(stuck_ ? names::kKeptStuckTrigger : names::kKeptUnreadableTrigger);
 }
 
 void KeptShelf::Keep(const CardResult& result) {

@@ -165,7 +165,7 @@ TEST_F(KeepTest, WhatCannotBeMovedAsideIsNeverOverwritten) {
   host->Keep();
   EXPECT_EQ(screen.storage.stored, "{\"version\":7}");
   EXPECT_EQ(Kept().Size(), 0U);
-  EXPECT_EQ(Notices(), (std::vector<std::string>{"keptUnreadable", "storageRefused"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"keptStuck", "storageRefused"}));
 }
 
 // Opened from any card, a kept result becomes its own card's current result, in the language of
