@@ -76,7 +76,6 @@ bool CountKind(Tapper& tapper, const std::string& name, int taps) {
   return true;
 }
 
-
 // What the process holds now: its resident memory by kind of mapping, and glibc's heap.
 void PrintMemory(int taps) {
   long heap = 0;
@@ -94,7 +93,7 @@ void PrintMemory(int taps) {
     if (range == std::string::npos || line.find(':') < range) continue;
     const auto path = line.find('/');
     const bool named = line.find('[') != std::string::npos;
-    current = path != std::string::npos            ? &files
+    current = path != std::string::npos                  ? &files
               : line.find("[heap]") != std::string::npos ? &heap
               : named                                    ? nullptr
                                                          : &anonymous;
@@ -146,7 +145,7 @@ bool TapForMemory(Tapper& tapper, int taps, int step) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
+  const auto app = muse::app::OpenApplication(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
   const bool counting = mode == "--count";
   const bool memory = mode == "--memory";
