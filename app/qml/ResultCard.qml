@@ -23,6 +23,8 @@ Item {
 
     objectName: "Generator"
 
+    onKeptShownChanged: kept.active = true
+
     // Under the frame's dark inside, so that it lights the card without washing
     // out the text on it.
     Glow {
@@ -53,13 +55,20 @@ Item {
         onForward: Bridge.forward()
     }
 
-    KeptList {
+    // Made when first shown, and kept from then on: the first frame never shows it.
+    Loader {
+        id: kept
+
         anchors.fill: content
+        active: false
         visible: card.keptShown
-        captionSize: card.captionSize
-        valueSize: card.baseValueSize
-        captionColor: card.captionColor
-        onEntryOpened: card.keptShown = false
+
+        sourceComponent: KeptList {
+            captionSize: card.captionSize
+            valueSize: card.baseValueSize
+            captionColor: card.captionColor
+            onEntryOpened: card.keptShown = false
+        }
     }
 
     Item {

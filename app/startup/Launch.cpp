@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
@@ -93,9 +97,24 @@ void SetIconAfterFirstFrame(const QQuickWindow& window) {
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+// glibc gives each thread that starts a heap arena of its own, while fewer than eight per core
+// exist, and never gives one back. The software renderer scales pictures on Qt's pools of
+// threads, whose threads come and go as frames need them: the arenas grew in number and size,
+// and the resident memory with them, every few ten thousand taps. One arena for every thread,
+// set before any thread starts, keeps it flat; the other threads allocate little. The heap also
+// keeps up to 8 MiB free at its top, more than the screen's whole heap, rather than give it back
+// and take it again a few frames later, which moved the resident memory by a hundred KiB or two.
+void SetUpTheHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<QGuiApplication> OpenApplication(int& argc, char** argv) {
+  SetUpTheHeap();
   QtHandler() = qInstallMessageHandler(ExitWithoutDisplay);
   auto application = std::make_unique<QGuiApplication>(argc, argv);
   qInstallMessageHandler(QtHandler());

@@ -10,7 +10,7 @@ namespace muse::app {
 
 // The application on the system's display. When no display can be opened, Qt would abort with
 // advice to reinstall; this writes one plain line instead and ends the program with a failure
-// status. `argc` must outlive the application.
+// status. The heap keeps one arena for all threads, and its top. `argc` must outlive the application.
 std::unique_ptr<QGuiApplication> OpenApplication(int& argc, char** argv);
 
 // The screen's window made from Main.qml in `engine`, with `properties` set before its

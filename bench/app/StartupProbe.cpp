@@ -12,7 +12,7 @@
 Q_IMPORT_QML_PLUGIN(MusePlugin)
 
 int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
+  const auto app = muse::app::OpenApplication(argc, argv);
   QQmlEngine engine;
   const auto screen = muse::app::Launch(engine);
   return muse::bench::ReportFirstFrame(screen.get(), [](QQuickWindow* window) {

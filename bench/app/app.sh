@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The screen's start-up, tap-to-frame and memory figures from the Release build of preset
 # bench, offscreen and on OpenGL in an X window; leaves startup.json, instructions.startup.json,
-# taps.json, taps.gl.json, instructions.taps.json and app.rows.json in RESULTS.
+# taps.json, taps.gl.json, their floor's floor.taps*.json, memory.json, instructions.taps.json,
+# load.json and app.rows.json in RESULTS.
 #   bench/app/app.sh RESULTS
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -12,6 +13,12 @@ COUNTS=3
 PROBES=(quick="$BIN/muse_quick_floor" text="$BIN/muse_quick_text_floor" floor="$BIN/muse_floor"
   same_look="$BIN/muse_floor_same_look" app="$BIN/muse_startup_probe")
 export QT_QPA_PLATFORM=offscreen
+
+# The machine's load average over the last minute as each part starts, for its figures.
+LOADS=()
+note_load() { LOADS+=("\"$1\": $(cut -d ' ' -f 1 /proc/loadavg)"); }
+
+note_load startup
 
 "$BIN/muse_startup_runs" "$STARTS" "${PROBES[@]}" >"$RESULTS/startup.json" 2>"$RESULTS/startup.log"
 
@@ -33,15 +40,34 @@ done | WORK="$work" xargs -P "$COUNTS" -n 3 bash -c \
   echo "}"
 } >"$RESULTS/instructions.startup.json"
 
-"$BIN/muse_tap_bench" "${TAPS:-1000}" >"$RESULTS/taps.json" 2>"$RESULTS/taps.log"
+# The screen's taps between two runs of their floor, a window whose one text changes at each
+# tap, measured the same way: the floor's taps are taken together, before and after.
+taps_between_floors() {
+  local suffix=$1
+  "$BIN/muse_tap_floor" "${TAPS:-1000}" >"$RESULTS/floor.taps$suffix.before.json" \
+    2>"$RESULTS/floor.taps$suffix.log"
+  "$BIN/muse_tap_bench" "${TAPS:-1000}" >"$RESULTS/taps$suffix.json" 2>"$RESULTS/taps$suffix.log"
+  "$BIN/muse_tap_floor" "${TAPS:-1000}" >"$RESULTS/floor.taps$suffix.after.json" \
+    2>>"$RESULTS/floor.taps$suffix.log"
+}
+export BIN RESULTS TAPS
+note_load taps
+taps_between_floors ""
 # The same taps on Mesa's OpenGL in a real X window, where the render loop has its own thread.
-QT_QPA_PLATFORM=xcb xvfb-run -a "$BIN/muse_tap_bench" "${TAPS:-1000}" \
-  >"$RESULTS/taps.gl.json" 2>"$RESULTS/taps.gl.log"
+note_load taps_gl
+QT_QPA_PLATFORM=xcb xvfb-run -a bash -c "$(declare -f taps_between_floors); taps_between_floors .gl"
+
+# Memory over many mixed taps, each as soon as the last one's frame came: the platform's
+# wait of some milliseconds before each frame is set to none, which changes nothing drawn.
+note_load memory
+QT_QPA_UPDATE_IDLE_TIME=0 "$BIN/muse_tap_bench" --memory "${MEMORY_TAPS:-200000}" 10000 \
+  >"$RESULTS/memory.json" 2>"$RESULTS/memory.log"
 
 # Instructions of a theme tap and of a Generate tap on OpenGL, on every thread, from the press
 # to the frame's swap, and the same without the swap itself: Mesa's llvmpipe rasterises there,
 # on the CPU, where a phone's GPU would. With no thread of its own it rasterises in the swap.
 TAP_COUNTS=20
+note_load tap_instructions
 work="$RESULTS/taps-callgrind"
 mkdir -p "$work"
 for kind in themes generate_npc; do
@@ -59,4 +85,5 @@ done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 4 -L 1 bash -c \
   done
   echo "}"
 } >"$RESULTS/instructions.taps.json"
+(IFS=,; echo "{${LOADS[*]}}") >"$RESULTS/load.json"
 node bench/app/rows.mjs "$RESULTS" >"$RESULTS/app.rows.json"

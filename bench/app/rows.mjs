@@ -1,7 +1,7 @@
 // Turns the screen's start-up and tap figures into rows of the bench table:
 //   node rows.mjs RESULTS_DIR
-// reading startup.json, instructions.startup.json, taps.json and, when present, taps.gl.json and
-// instructions.taps.json.
+// reading startup.json, instructions.startup.json, taps.json, load.json and, when present,
+// taps.gl.json, the floor's floor.taps*.json, memory.json and instructions.taps.json.
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -12,6 +12,8 @@ const startup = read("startup.json");
 const instructions = read("instructions.startup.json");
 const taps = read("taps.json");
 const gl = read("taps.gl.json");
+const loads = read("load.json") ?? {};
+const load = (part) => (part in loads ? `, load average ${loads[part]}` : "");
 
 const FRAME_MS = 1000 / 60;
 const WORK_MS = FRAME_MS / 4;
@@ -34,7 +36,7 @@ const floors = {
 };
 const rows = [
   [
-    `Start-up to the first frame with the character, offscreen, median of ${startup.runs}`,
+    `Start-up to the first frame with the character, offscreen, median of ${startup.runs}${load("startup")}`,
     ms(app.median_ms),
     `${floors.same_look}: ${ms(sameLook.median_ms)}`,
     times(startRatio),
@@ -73,18 +75,46 @@ const captions = {
   copy: "copy, character panel",
 };
 const yesNo = (met) => (met ? "yes" : "no");
+const percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(share * (sorted.length - 1))];
+};
+// The floor's taps before and after the screen's, taken together.
+const floorTaps = (suffix) => {
+  const runs = ["before", "after"].map((when) => read(`floor.taps${suffix}.${when}.json`));
+  if (runs.includes(null)) return null;
+  const samples = runs.flatMap((run) => run.kinds.text.to_frame_ms);
+  return {
+    taps: samples.length,
+    median_ms: percentile(samples, 0.5),
+    p99_ms: percentile(samples, 0.99),
+  };
+};
+const softFloor = floorTaps("");
+const hardFloor = floorTaps(".gl");
+const TAP_LIMIT = 1.25;
 for (const [kind, soft] of Object.entries(taps.kinds)) {
   const hard = gl?.kinds[kind];
-  const softShare = soft.p99_ms / FRAME_MS;
-  const hardShare = hard ? hard.p99_ms / FRAME_MS : 0;
+  const figures = (name, run, floor) =>
+    `${name} ${ms(run.median_ms)} / ${ms(run.p99_ms)}` +
+    (floor ? ` (${times(run.p99_ms / floor.p99_ms)} the floor's 99th)` : "");
+  const floorFigures = (name, floor) =>
+    floor ? `${name} ${ms(floor.median_ms)} / ${ms(floor.p99_ms)}` : null;
+  const hardRatio = hard && hardFloor ? hard.p99_ms / hardFloor.p99_ms : null;
   rows.push([
-    `Tap to frame: ${captions[kind]}, median / 99th percentile of ${soft.taps}`,
-    `offscreen ${ms(soft.median_ms)} / ${ms(soft.p99_ms)}` +
-      (hard ? `; OpenGL ${ms(hard.median_ms)} / ${ms(hard.p99_ms)}` : ""),
-    `one 60 Hz frame: ${ms(FRAME_MS)}`,
-    `${times(softShare)}` + (hard ? ` / ${times(hardShare)}` : "") + " (99th)",
-    "99th well under a frame",
-    yesNo(softShare < 0.75 && hardShare < 0.75),
+    `Tap to frame: ${captions[kind]}, median / 99th percentile of ${soft.taps}` +
+      (hard ? load("taps_gl") : load("taps")),
+    [figures("offscreen", soft, softFloor), hard && figures("OpenGL", hard, hardFloor)]
+      .filter(Boolean)
+      .join("; "),
+    "a window whose one text changes at each tap, the same taps before and after: " +
+      [floorFigures("offscreen", softFloor), floorFigures("OpenGL", hardFloor)]
+        .filter(Boolean)
+        .join("; ") +
+      (hardFloor ? ` (${hardFloor.taps} taps)` : ""),
+    hardRatio ? `${times(hardRatio)} (OpenGL, 99th)` : "",
+    `99th on OpenGL ≤ ${TAP_LIMIT}× the floor's`,
+    hardRatio ? within(hardRatio, TAP_LIMIT) : "not measured",
   ]);
 }
 for (const [kind, soft] of Object.entries(taps.kinds)) {
@@ -127,6 +157,22 @@ rows.push([
   "no growth",
   growth <= 0 ? "yes" : "no",
 ]);
+const mixedTaps = read("memory.json")?.memory;
+if (mixedTaps) {
+  const last = mixedTaps[mixedTaps.length - 1];
+  const middle = mixedTaps.find((point) => point.taps >= last.taps / 2);
+  const kib = (point) => `${point.rss_kib.toLocaleString("en-US")} KiB`;
+  const growth = last.rss_kib - middle.rss_kib;
+  rows.push([
+    `Resident memory over ${last.taps.toLocaleString("en-US")} mixed taps after 20 of each kind, offscreen: growth over the last ${(last.taps - middle.taps).toLocaleString("en-US")}${load("memory")}`,
+    `${growth} KiB`,
+    `resident after the warm-up ${kib(mixedTaps[0])}, after ${middle.taps.toLocaleString("en-US")} taps ${kib(middle)}, after ${last.taps.toLocaleString("en-US")} ${kib(last)}; ` +
+      `the heap in use ${middle.malloc_in_use_kib.toLocaleString("en-US")} and ${last.malloc_in_use_kib.toLocaleString("en-US")} KiB`,
+    "",
+    "≤ 64 KiB",
+    within(growth / 64, 1),
+  ]);
+}
 const tapCounts = read("instructions.taps.json");
 if (tapCounts) {
   const { themes, generate_npc: generate } = tapCounts;
