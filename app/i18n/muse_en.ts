@@ -14,7 +14,7 @@
         <translation>Test ad</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="63"/>
+        <location filename="../qml/BannerSlot.qml" line="64"/>
         <source>Sample banner, nothing is fetched</source>
         <translation>Sample banner, nothing is fetched</translation>
     </message>
@@ -60,17 +60,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="258"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Character</source>
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="268"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="278"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Place</source>
         <translation>Place</translation>
     </message>
@@ -78,7 +78,7 @@
 <context>
     <name>FlagButton</name>
     <message>
-        <location filename="../qml/FlagButton.qml" line="13"/>
+        <location filename="../qml/FlagButton.qml" line="14"/>
         <source>Language: English. Switch to French</source>
         <translation>Language: English. Switch to French</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Generate</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="36"/>
+        <location filename="../qml/GenerateButton.qml" line="41"/>
         <source>Draws a new result for the open tab</source>
         <translation>Draws a new result for the open tab</translation>
     </message>
@@ -173,32 +173,32 @@
 <context>
     <name>Notice</name>
     <message>
-        <location filename="../qml/Notice.qml" line="10"/>
+        <location filename="../qml/Notice.qml" line="11"/>
         <source>Result kept</source>
         <translation>Result kept</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="11"/>
+        <location filename="../qml/Notice.qml" line="12"/>
         <source>Kept; the oldest was dropped</source>
         <translation>Kept; the oldest was dropped</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="12"/>
+        <location filename="../qml/Notice.qml" line="13"/>
         <source>Storage refused: nothing changed</source>
         <translation>Storage refused: nothing changed</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="13"/>
+        <location filename="../qml/Notice.qml" line="14"/>
         <source>Kept results unreadable: file set aside</source>
         <translation>Kept results unreadable: file set aside</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="14"/>
+        <location filename="../qml/Notice.qml" line="15"/>
         <source>Kept results unreadable: none can be kept</source>
         <translation>Kept results unreadable: none can be kept</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="14"/>
+        <location filename="../qml/Notice.qml" line="16"/>
         <source>This link could not be read</source>
         <translation>This link could not be read</translation>
     </message>
@@ -211,27 +211,27 @@
         <translation>Character</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="114"/>
+        <location filename="../qml/NpcPanel.qml" line="118"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="132"/>
+        <location filename="../qml/NpcPanel.qml" line="134"/>
         <source>Alignment</source>
         <translation>Alignment</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="139"/>
+        <location filename="../qml/NpcPanel.qml" line="141"/>
         <source>Goal</source>
         <translation>Goal</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="146"/>
+        <location filename="../qml/NpcPanel.qml" line="148"/>
         <source>How</source>
         <translation>How</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="153"/>
+        <location filename="../qml/NpcPanel.qml" line="155"/>
         <source>Particularity</source>
         <translation>Particularity</translation>
     </message>
@@ -239,55 +239,20 @@
 <context>
     <name>RedrawTap</name>
     <message>
-        <location filename="../qml/RedrawTap.qml" line="30"/>
+        <location filename="../qml/RedrawTap.qml" line="31"/>
         <source>Redraw</source>
         <translation>Redraw</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="15"/>
-        <source>Redraw the name</source>
-        <translation>Redraw the name</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="16"/>
-        <source>Redraw the alignment</source>
-        <translation>Redraw the alignment</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="17"/>
-        <source>Redraw the goal</source>
-        <translation>Redraw the goal</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="18"/>
-        <source>Redraw the means</source>
-        <translation>Redraw the means</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="19"/>
-        <source>Redraw the particularity</source>
-        <translation>Redraw the particularity</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="20"/>
-        <source>Redraw the magic item</source>
-        <translation>Redraw the magic item</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="21"/>
-        <source>Redraw the place</source>
-        <translation>Redraw the place</translation>
     </message>
 </context>
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="88"/>
+        <location filename="../qml/ResultCard.qml" line="97"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="100"/>
+        <location filename="../qml/ResultCard.qml" line="109"/>
         <source>Place to visit</source>
         <translation>Place to visit</translation>
     </message>
@@ -295,17 +260,17 @@
 <context>
     <name>ThemeButtons</name>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="61"/>
+        <location filename="../qml/ThemeButtons.qml" line="59"/>
         <source>Red theme</source>
         <translation>Red theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="68"/>
+        <location filename="../qml/ThemeButtons.qml" line="66"/>
         <source>Blue theme</source>
         <translation>Blue theme</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="75"/>
+        <location filename="../qml/ThemeButtons.qml" line="73"/>
         <source>Green theme</source>
         <translation>Green theme</translation>
     </message>

@@ -14,7 +14,7 @@
         <translation>Annonce test</translation>
     </message>
     <message>
-        <location filename="../qml/BannerSlot.qml" line="63"/>
+        <location filename="../qml/BannerSlot.qml" line="64"/>
         <source>Sample banner, nothing is fetched</source>
         <translation>Bannière d’exemple, rien n’est chargé</translation>
     </message>
@@ -60,17 +60,17 @@
 <context>
     <name>CategoryTabs</name>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="258"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Character</source>
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="268"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/CategoryTabs.qml" line="278"/>
+        <location filename="../qml/CategoryTabs.qml" line="33"/>
         <source>Place</source>
         <translation>Lieu</translation>
     </message>
@@ -78,7 +78,7 @@
 <context>
     <name>FlagButton</name>
     <message>
-        <location filename="../qml/FlagButton.qml" line="13"/>
+        <location filename="../qml/FlagButton.qml" line="14"/>
         <source>Language: English. Switch to French</source>
         <translation>Langue&#xa0;: français. Passer en anglais</translation>
     </message>
@@ -91,7 +91,7 @@
         <translation>Générer</translation>
     </message>
     <message>
-        <location filename="../qml/GenerateButton.qml" line="36"/>
+        <location filename="../qml/GenerateButton.qml" line="41"/>
         <source>Draws a new result for the open tab</source>
         <translation>Tire un nouveau résultat pour l’onglet ouvert</translation>
     </message>
@@ -173,32 +173,32 @@
 <context>
     <name>Notice</name>
     <message>
-        <location filename="../qml/Notice.qml" line="10"/>
+        <location filename="../qml/Notice.qml" line="11"/>
         <source>Result kept</source>
         <translation>Résultat gardé</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="11"/>
+        <location filename="../qml/Notice.qml" line="12"/>
         <source>Kept; the oldest was dropped</source>
         <translation>Gardé&#xa0;; le plus ancien est retiré</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="12"/>
+        <location filename="../qml/Notice.qml" line="13"/>
         <source>Storage refused: nothing changed</source>
         <translation>Stockage refusé&#xa0;: rien n’a changé</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="13"/>
+        <location filename="../qml/Notice.qml" line="14"/>
         <source>Kept results unreadable: file set aside</source>
         <translation>Résultats illisibles&#xa0;: fichier mis de côté</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="14"/>
+        <location filename="../qml/Notice.qml" line="15"/>
         <source>Kept results unreadable: none can be kept</source>
         <translation>Résultats illisibles&#xa0;: aucun ne peut être gardé</translation>
     </message>
     <message>
-        <location filename="../qml/Notice.qml" line="14"/>
+        <location filename="../qml/Notice.qml" line="16"/>
         <source>This link could not be read</source>
         <translation>Ce lien n’a pas pu être lu</translation>
     </message>
@@ -211,27 +211,27 @@
         <translation>Personnage</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="114"/>
+        <location filename="../qml/NpcPanel.qml" line="118"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="132"/>
+        <location filename="../qml/NpcPanel.qml" line="134"/>
         <source>Alignment</source>
         <translation>Alignement</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="139"/>
+        <location filename="../qml/NpcPanel.qml" line="141"/>
         <source>Goal</source>
         <translation>Objectif</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="146"/>
+        <location filename="../qml/NpcPanel.qml" line="148"/>
         <source>How</source>
         <translation>Moyen</translation>
     </message>
     <message>
-        <location filename="../qml/NpcPanel.qml" line="153"/>
+        <location filename="../qml/NpcPanel.qml" line="155"/>
         <source>Particularity</source>
         <translation>Particularité</translation>
     </message>
@@ -239,55 +239,20 @@
 <context>
     <name>RedrawTap</name>
     <message>
-        <location filename="../qml/RedrawTap.qml" line="30"/>
+        <location filename="../qml/RedrawTap.qml" line="31"/>
         <source>Redraw</source>
         <translation>Tirer à nouveau</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="15"/>
-        <source>Redraw the name</source>
-        <translation>Tirer un autre nom</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="16"/>
-        <source>Redraw the alignment</source>
-        <translation>Tirer un autre alignement</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="17"/>
-        <source>Redraw the goal</source>
-        <translation>Tirer un autre objectif</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="18"/>
-        <source>Redraw the means</source>
-        <translation>Tirer un autre moyen</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="19"/>
-        <source>Redraw the particularity</source>
-        <translation>Tirer une autre particularité</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="20"/>
-        <source>Redraw the magic item</source>
-        <translation>Tirer un autre objet magique</translation>
-    </message>
-    <message>
-        <location filename="../qml/RedrawTap.qml" line="21"/>
-        <source>Redraw the place</source>
-        <translation>Tirer un autre lieu</translation>
     </message>
 </context>
 <context>
     <name>ResultCard</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="88"/>
+        <location filename="../qml/ResultCard.qml" line="97"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="100"/>
+        <location filename="../qml/ResultCard.qml" line="109"/>
         <source>Place to visit</source>
         <translation>Lieu à visiter</translation>
     </message>
@@ -295,17 +260,17 @@
 <context>
     <name>ThemeButtons</name>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="61"/>
+        <location filename="../qml/ThemeButtons.qml" line="59"/>
         <source>Red theme</source>
         <translation>Thème rouge</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="68"/>
+        <location filename="../qml/ThemeButtons.qml" line="66"/>
         <source>Blue theme</source>
         <translation>Thème bleu</translation>
     </message>
     <message>
-        <location filename="../qml/ThemeButtons.qml" line="75"/>
+        <location filename="../qml/ThemeButtons.qml" line="73"/>
         <source>Green theme</source>
         <translation>Thème vert</translation>
     </message>
