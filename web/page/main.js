@@ -207,12 +207,25 @@ const showState = () => {
   nameRows();
 };
 
+// A press that slid further than a drag starts, as far as Qt's default start drag distance
+// (QStyleHints::startDragDistance), was a drag, not a tap: the click it ends in does nothing. A
+// click from the keyboard has no press.
+const DRAG_DISTANCE = 10;
+let press = null;
+document.addEventListener("pointerdown", (event) => {
+  if (event.isPrimary) press = { x: event.clientX, y: event.clientY, dragged: false };
+});
+document.addEventListener("pointermove", (event) => {
+  if (press && event.isPrimary && Math.hypot(event.clientX - press.x, event.clientY - press.y) > DRAG_DISTANCE) press.dragged = true;
+});
+const dragged = (event) => event.detail > 0 && press?.dragged === true;
+
 // A control runs the operation its data-operation names, on the row its data-field names or
 // the kept result its data-position gives.
 const operations = new Set(muse.operations());
 document.addEventListener("click", (event) => {
   const control = event.target.closest("[data-operation]");
-  if (!control) return;
+  if (!control || dragged(event)) return;
   const { operation, field, position } = control.dataset;
   const argument = field ?? (position === undefined ? undefined : Number(position));
   if (Object.hasOwn(pageOperations, operation)) pageOperations[operation](argument);
