@@ -276,8 +276,55 @@ card.addEventListener("pointercancel", () => {
   swipeStart = null;
 });
 
+// The result or the list in sight, once taller than its room: which of its edges cut its text,
+// and the mark of how much of it shows, and where, beside it.
+const scrollMark = document.getElementById("scrollMark");
+const scrollers = [...panels, keptList];
+const overflows = (scroller) => scroller.checkVisibility() && scroller.scrollHeight > scroller.clientHeight + 1;
+const markScroll = () => {
+  for (const scroller of scrollers) {
+    const cut = [];
+    if (overflows(scroller)) {
+      if (scroller.scrollTop > 0.5) cut.push("top");
+      if (scroller.scrollTop + scroller.clientHeight < scroller.scrollHeight - 0.5) cut.push("bottom");
+    }
+    setChanged(scroller, "data-cut", cut.join(" "));
+  }
+  const shown = scrollers.find(overflows);
+  scrollMark.hidden = !shown;
+  if (!shown) return;
+  const { clientHeight: room, scrollHeight: whole, scrollTop: top } = shown;
+  const offset = shown.getBoundingClientRect().top - card.getBoundingClientRect().top;
+  scrollMark.style.top = `${offset + (room * top) / whole}px`;
+  scrollMark.style.height = `${(room * room) / whole}px`;
+};
+card.addEventListener("scroll", markScroll, { capture: true, passive: true });
+const scrollerSizes = new ResizeObserver(markScroll);
+for (const scroller of scrollers) for (const part of [scroller, ...scroller.children]) scrollerSizes.observe(part);
+
 // The arrow, Home and End keys move between the tabs and open the one they reach.
 const tabs = [...document.querySelectorAll("[role=tab]")];
+const tabList = document.querySelector("[role=tablist]");
+
+// The tabs' captions take one size in every language, the largest at which the widest of them
+// keeps to one line in its tab, so that switching language moves nothing; measured again
+// whenever the bar changes size, with the window or the text size.
+const tabCaptions = [...tabList.querySelectorAll(".tab-caption")];
+const everyTabCaption = tabCaptions.flatMap((caption) => caption.dataset.everyLanguage.split("\n"));
+const measure = document.createElement("canvas").getContext("2d");
+const fitTabs = () => {
+  const tab = getComputedStyle(tabs[0]);
+  const icon = tabs[0].querySelector(".icon");
+  const beside = tab.flexDirection === "row" ? icon.getBoundingClientRect().width + parseFloat(tab.columnGap) : 0;
+  const room = tabs[0].clientWidth - parseFloat(tab.paddingLeft) - parseFloat(tab.paddingRight) - beside;
+  const bar = getComputedStyle(tabList);
+  measure.font = `${bar.fontWeight} ${bar.fontSize} ${bar.fontFamily}`;
+  const widest = Math.max(...everyTabCaption.map((caption) => measure.measureText(caption).width));
+  const fit = Math.min(1, room / widest).toFixed(3);
+  if (tabList.style.getPropertyValue("--tab-fit") !== fit) tabList.style.setProperty("--tab-fit", fit);
+};
+new ResizeObserver(fitTabs).observe(tabList);
+document.fonts.ready.then(fitTabs);
 document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
   const current = tabs.indexOf(event.target);
   const next = {
