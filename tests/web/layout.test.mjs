@@ -112,7 +112,8 @@ function faults(page) {
       if (box.top < bounds.top - 1 || box.bottom > bounds.bottom + 1) found.push(`${name(element)} is cut or off screen`);
     }
     const mark = document.getElementById("scrollMark");
-    const overflows = scroller.scrollHeight > scroller.clientHeight + 1;
+    const excess = scroller.scrollHeight - scroller.clientHeight;
+    const overflows = excess > 1;
     for (const [at, cut] of [
       [0, overflows ? "bottom" : ""],
       [scroller.scrollHeight, overflows ? "top" : ""],
@@ -124,7 +125,7 @@ function faults(page) {
     }
     scroller.scrollTop = 0;
     await frame();
-    return { found, overflows };
+    return { found, overflows, excess };
   });
 }
 
@@ -150,9 +151,9 @@ describe("layout", () => {
             }
             for (const [category, tab] of Object.entries(tabs)) {
               await tap(page, tab);
-              const { found, overflows } = await faults(page);
+              const { found, overflows, excess } = await faults(page);
               assert.deepEqual(found, [], `${category} in ${language}, ${where}`);
-              if (category === "NPC" && fitsWhole(...size, text)) assert.ok(!overflows, `the character scrolls, in ${language}, ${where}`);
+              if (category === "NPC" && fitsWhole(...size, text)) assert.ok(!overflows, `the character is ${excess} px taller than its card, in ${language}, ${where}`);
             }
           }
           await tap(page, "#keptButton");

@@ -324,7 +324,24 @@ const fitTabs = () => {
   if (tabList.style.getPropertyValue("--tab-fit") !== fit) tabList.style.setProperty("--tab-fit", fit);
 };
 new ResizeObserver(fitTabs).observe(tabList);
-document.fonts.ready.then(fitTabs);
+
+// The name keeps to one line, smaller where it is wider than its row, as the Qt app's does:
+// measured whenever it changes or its row changes size.
+const nameRow = document.getElementById("NPCnameRow");
+const nameLabel = document.getElementById("NPCname");
+const fitName = () => {
+  const row = getComputedStyle(nameRow);
+  const room = nameRow.clientWidth - parseFloat(row.paddingLeft) - parseFloat(row.paddingRight);
+  measure.font = `${row.fontWeight} ${row.fontSize} ${row.fontFamily}`;
+  const fit = Math.min(1, (0.97 * room) / Math.max(1, measure.measureText(nameLabel.textContent).width)).toFixed(3);
+  if (nameRow.style.getPropertyValue("--name-fit") !== fit) nameRow.style.setProperty("--name-fit", fit);
+};
+new ResizeObserver(fitName).observe(nameRow);
+new MutationObserver(fitName).observe(nameLabel, { childList: true, characterData: true, subtree: true });
+document.fonts.ready.then(() => {
+  fitTabs();
+  fitName();
+});
 document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
   const current = tabs.indexOf(event.target);
   const next = {
