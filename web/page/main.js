@@ -302,7 +302,6 @@ card.addEventListener("scroll", markScroll, { capture: true, passive: true });
 const scrollerSizes = new ResizeObserver(markScroll);
 for (const scroller of scrollers) for (const part of [scroller, ...scroller.children]) scrollerSizes.observe(part);
 
-// The arrow, Home and End keys move between the tabs and open the one they reach.
 const tabs = [...document.querySelectorAll("[role=tab]")];
 const tabList = document.querySelector("[role=tablist]");
 
@@ -342,7 +341,9 @@ document.fonts.ready.then(() => {
   fitTabs();
   fitName();
 });
-document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
+
+// The arrow, Home and End keys move between the tabs and open the one they reach.
+tabList.addEventListener("keydown", (event) => {
   const current = tabs.indexOf(event.target);
   const next = {
     ArrowLeft: current - 1,
