@@ -120,7 +120,9 @@ function faults(page) {
     ]) {
       scroller.scrollTop = at;
       await frame();
-      if (scroller.dataset.cut !== cut) found.push(`${name(scroller)} fades "${scroller.dataset.cut}" where "${cut}" is cut`);
+      const fades = scroller.dataset.cut ?? "";
+      if (fades !== cut) found.push(`${name(scroller)} fades "${fades}" where "${cut}" is cut`);
+      if ((getComputedStyle(scroller).maskImage !== "none") !== overflows) found.push(`${name(scroller)} is drawn ${overflows ? "without" : "with"} a fade`);
       if (mark.checkVisibility() !== overflows) found.push(`the scroll mark is ${overflows ? "missing" : "shown"}`);
     }
     scroller.scrollTop = 0;

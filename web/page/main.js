@@ -288,10 +288,11 @@ const markScroll = () => {
       if (scroller.scrollTop > 0.5) cut.push("top");
       if (scroller.scrollTop + scroller.clientHeight < scroller.scrollHeight - 0.5) cut.push("bottom");
     }
-    setChanged(scroller, "data-cut", cut.join(" "));
+    if (cut.length > 0) setChanged(scroller, "data-cut", cut.join(" "));
+    else if (scroller.hasAttribute("data-cut")) scroller.removeAttribute("data-cut");
   }
   const shown = scrollers.find(overflows);
-  scrollMark.hidden = !shown;
+  if (scrollMark.hidden !== !shown) scrollMark.hidden = !shown;
   if (!shown) return;
   const { clientHeight: room, scrollHeight: whole, scrollTop: top } = shown;
   const offset = shown.getBoundingClientRect().top - card.getBoundingClientRect().top;
