@@ -1,5 +1,6 @@
 // Every rule of axe-core, the experimental ones too, on each state a person reaches: each card in
-// both languages, after Generate, a copy, a redraw and a lock, and with the kept list open.
+// both languages, after Generate, a copy, a redraw, a lock and Keep, with its note shown, and with
+// the kept list open.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -26,12 +27,29 @@ describe("accessibility", () => {
     const { page, context } = await openApp(app.browser, app.url);
     await context.overridePermissions(app.url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
     const found = [];
-    // A note fading in or out is read at the contrast of that moment: each is measured shown or gone.
-    const check = async (state) => {
-      await page.waitForFunction(() =>
-        ["Notice", "CopyConfirmation"].every((id) => ["0", "1"].includes(getComputedStyle(document.getElementById(id)).opacity)),
-      );
+    // A note fading in or out would be read at the contrast of that moment: one that plays is
+    // held in the middle of its time, fully shown, while the rules run, and then ended.
+    const check = async (state, shown = []) => {
+      const hold = (end) =>
+        new Promise((done) =>
+          requestAnimationFrame(() =>
+            requestAnimationFrame(() => {
+              const notes = document.getAnimations().filter((animation) => animation.effect?.target?.matches?.("#Notice, #CopyConfirmation"));
+              for (const animation of notes) {
+                if (end) animation.finish();
+                else {
+                  animation.pause();
+                  animation.currentTime = animation.effect.getComputedTiming().duration / 2;
+                }
+              }
+              done(notes.map((animation) => animation.effect.target.id));
+            }),
+          ),
+        );
+      const held = await page.evaluate(hold, false);
+      for (const note of shown) assert.ok(held.includes(note), `${note} is not shown ${state}`);
       for (const violation of await violations(page)) found.push({ state, ...violation });
+      await page.evaluate(hold, true);
     };
     for (const language of ["en", "fr"]) {
       if (language === "fr") await tap(page, "#flagButton");
@@ -43,12 +61,13 @@ describe("accessibility", () => {
       }
       await tap(page, tabs.NPC);
       await tap(page, "#copyButton");
-      await check(`${language} after copy`);
+      await check(`${language} after copy`, ["CopyConfirmation"]);
       await tap(page, "#goalRow");
       await check(`${language} after a redraw`);
       await tap(page, "#goalLock");
       await check(`${language} with a lock`);
       await tap(page, "#keepButton");
+      await check(`${language} after Keep`, ["Notice"]);
       await tap(page, "#keptButton");
       await check(`${language} with the kept list open`);
       await tap(page, "#keptButton");
