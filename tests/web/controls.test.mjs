@@ -2,7 +2,7 @@
 // the keyboard, and with a finger, at least 48 px on each side on screens from 320 px wide.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertCleanLog, caption, openApp, phone, servedApp, startColours, tabs, tap } from "./app.mjs";
+import { assertCleanLog, caption, labels, openApp, phone, servedApp, startColours, tabs, tap } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 // Every control of each card in the order a screen reader meets them: the bar's, the card's
@@ -114,6 +114,28 @@ describe("controls", () => {
     await page.focus("#flagButton");
     await page.keyboard.press("Space");
     assert.deepEqual(await checkScreen(page, { ...startColours, language: "fr", category: "place" }), []);
+    assertCleanLog(log);
+  });
+
+  it("a press that slides past the drag distance is no tap, on a row, a tab or Generate", async () => {
+    const { page, log } = await openApp(app.browser, app.url, { ...phone, hasTouch: false, isMobile: false });
+    const before = await rememberScreen(page);
+    const drag = async (selector, across) => {
+      const box = await (await page.$(selector)).boundingBox();
+      const y = box.y + box.height / 2;
+      await page.mouse.move(box.x + 4, y);
+      await page.mouse.down();
+      await page.mouse.move(box.x + 4 + across, y, { steps: 8 });
+      await page.mouse.up();
+    };
+    await drag("#goalRow", 230);
+    await drag("#magicalTab", -(await (await page.$("#magicalTab")).boundingBox()).width + 30);
+    await drag("#generateButton", 60);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.deepEqual(await checkScreen(page, { ...startColours, language: "en", category: "NPC", unchanged: labels }, before), []);
+    // Within the distance it is a tap.
+    await drag("#goalRow", 8);
+    await page.waitForFunction((goal) => document.getElementById("goal").textContent !== goal, {}, before.texts.goal);
     assertCleanLog(log);
   });
 

@@ -207,12 +207,25 @@ const showState = () => {
   nameRows();
 };
 
+// A press that slid further than a drag starts, as far as Qt's default start drag distance
+// (QStyleHints::startDragDistance), was a drag, not a tap: the click it ends in does nothing. A
+// click from the keyboard has no press.
+const DRAG_DISTANCE = 10;
+let press = null;
+document.addEventListener("pointerdown", (event) => {
+  if (event.isPrimary) press = { x: event.clientX, y: event.clientY, dragged: false };
+});
+document.addEventListener("pointermove", (event) => {
+  if (press && event.isPrimary && Math.hypot(event.clientX - press.x, event.clientY - press.y) > DRAG_DISTANCE) press.dragged = true;
+});
+const dragged = (event) => event.detail > 0 && press?.dragged === true;
+
 // A control runs the operation its data-operation names, on the row its data-field names or
 // the kept result its data-position gives.
 const operations = new Set(muse.operations());
 document.addEventListener("click", (event) => {
   const control = event.target.closest("[data-operation]");
-  if (!control) return;
+  if (!control || dragged(event)) return;
   const { operation, field, position } = control.dataset;
   const argument = field ?? (position === undefined ? undefined : Number(position));
   if (Object.hasOwn(pageOperations, operation)) pageOperations[operation](argument);
@@ -263,9 +276,75 @@ card.addEventListener("pointercancel", () => {
   swipeStart = null;
 });
 
-// The arrow, Home and End keys move between the tabs and open the one they reach.
+// The result or the list in sight, once taller than its room: which of its edges cut its text,
+// and the mark of how much of it shows, and where, beside it.
+const scrollMark = document.getElementById("scrollMark");
+const scrollers = [...panels, keptList];
+const overflows = (scroller) => scroller.checkVisibility() && scroller.scrollHeight > scroller.clientHeight + 1;
+const markScroll = () => {
+  for (const scroller of scrollers) {
+    const cut = [];
+    if (overflows(scroller)) {
+      if (scroller.scrollTop > 0.5) cut.push("top");
+      if (scroller.scrollTop + scroller.clientHeight < scroller.scrollHeight - 0.5) cut.push("bottom");
+    }
+    if (cut.length > 0) setChanged(scroller, "data-cut", cut.join(" "));
+    else if (scroller.hasAttribute("data-cut")) scroller.removeAttribute("data-cut");
+  }
+  const shown = scrollers.find(overflows);
+  if (scrollMark.hidden !== !shown) scrollMark.hidden = !shown;
+  if (!shown) return;
+  const { clientHeight: room, scrollHeight: whole, scrollTop: top } = shown;
+  const offset = shown.getBoundingClientRect().top - card.getBoundingClientRect().top;
+  scrollMark.style.top = `${offset + (room * top) / whole}px`;
+  scrollMark.style.height = `${(room * room) / whole}px`;
+};
+card.addEventListener("scroll", markScroll, { capture: true, passive: true });
+const scrollerSizes = new ResizeObserver(markScroll);
+for (const scroller of scrollers) for (const part of [scroller, ...scroller.children]) scrollerSizes.observe(part);
+
 const tabs = [...document.querySelectorAll("[role=tab]")];
-document.querySelector("[role=tablist]").addEventListener("keydown", (event) => {
+const tabList = document.querySelector("[role=tablist]");
+
+// The tabs' captions take one size in every language, the largest at which the widest of them
+// keeps to one line in its tab, so that switching language moves nothing; measured again
+// whenever the bar changes size, with the window or the text size.
+const tabCaptions = [...tabList.querySelectorAll(".tab-caption")];
+const everyTabCaption = tabCaptions.flatMap((caption) => caption.dataset.everyLanguage.split("\n"));
+const measure = document.createElement("canvas").getContext("2d");
+const fitTabs = () => {
+  const tab = getComputedStyle(tabs[0]);
+  const icon = tabs[0].querySelector(".icon");
+  const beside = tab.flexDirection === "row" ? icon.getBoundingClientRect().width + parseFloat(tab.columnGap) : 0;
+  const room = tabs[0].clientWidth - parseFloat(tab.paddingLeft) - parseFloat(tab.paddingRight) - beside;
+  const bar = getComputedStyle(tabList);
+  measure.font = `${bar.fontWeight} ${bar.fontSize} ${bar.fontFamily}`;
+  const widest = Math.max(...everyTabCaption.map((caption) => measure.measureText(caption).width));
+  const fit = Math.min(1, room / widest).toFixed(3);
+  if (tabList.style.getPropertyValue("--tab-fit") !== fit) tabList.style.setProperty("--tab-fit", fit);
+};
+new ResizeObserver(fitTabs).observe(tabList);
+
+// The name keeps to one line, smaller where it is wider than its row, as the Qt app's does:
+// measured whenever it changes or its row changes size.
+const nameRow = document.getElementById("NPCnameRow");
+const nameLabel = document.getElementById("NPCname");
+const fitName = () => {
+  const row = getComputedStyle(nameRow);
+  const room = nameRow.clientWidth - parseFloat(row.paddingLeft) - parseFloat(row.paddingRight);
+  measure.font = `${row.fontWeight} ${row.fontSize} ${row.fontFamily}`;
+  const fit = Math.min(1, (0.97 * room) / Math.max(1, measure.measureText(nameLabel.textContent).width)).toFixed(3);
+  if (nameRow.style.getPropertyValue("--name-fit") !== fit) nameRow.style.setProperty("--name-fit", fit);
+};
+new ResizeObserver(fitName).observe(nameRow);
+new MutationObserver(fitName).observe(nameLabel, { childList: true, characterData: true, subtree: true });
+document.fonts.ready.then(() => {
+  fitTabs();
+  fitName();
+});
+
+// The arrow, Home and End keys move between the tabs and open the one they reach.
+tabList.addEventListener("keydown", (event) => {
   const current = tabs.indexOf(event.target);
   const next = {
     ArrowLeft: current - 1,

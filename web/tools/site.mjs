@@ -92,7 +92,9 @@ function captioned(html) {
     if (inner.trim() !== "") throw new Error(`index.html: the <${tag}> of "${key}" should be empty`);
     const caption = captions.get(key);
     if (!caption) throw new Error(`index.html: "${key}" is in no translation file of app/i18n`);
-    return `${open}${escape(caption.en)}${close}`;
+    // A caption laid out for its every language names them all, one a line.
+    const every = open.replace(/\sdata-every-language(?=[\s>])/, ` data-every-language="${escape(`${caption.en}\n${caption.fr}`)}"`);
+    return `${every}${escape(caption.en)}${close}`;
   });
 }
 
