@@ -282,6 +282,23 @@ describe("keep", () => {
     assert.ok(log.lines.some((line) => line.startsWith("the kept results could not be read; moved to muse.kept.unreadable-")), log.lines.join("\n"));
   });
 
+  it("a stored list that can be neither read nor set aside stays as it was, and the line says nothing can be kept", async () => {
+    const corrupt = '{"version":1,"kept":[{"card":"NPC","indices":[1,2';
+    const { page, log } = await openApp(app.browser, app.url, undefined, async (page) => {
+      await page.evaluateOnNewDocument((key, corrupt) => {
+        localStorage.setItem(key, corrupt);
+        Storage.prototype.setItem = () => {
+          throw new DOMException("full", "QuotaExceededError");
+        };
+      }, KEY, corrupt);
+    });
+    assert.deepEqual(await notice(page, "keptStuck"), ["status", caption("Kept results unreadable: none can be kept", "en")]);
+    await tap(page, "#keepButton");
+    assert.deepEqual(await notice(page, "storageRefused"), ["status", caption("Storage refused: nothing changed", "en")]);
+    assert.equal(await stored(page), corrupt, "the unreadable list was overwritten");
+    assert.deepEqual(log.errors, []);
+  });
+
   for (const [what, refusal, before] of [
     ["full", "QuotaExceededError", 1],
     ["refused, as in a private window", "SecurityError", 0],
