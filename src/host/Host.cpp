@@ -84,9 +84,8 @@ void Host::Wire() {
   }
   session.copyConfirmation = AnimatorOf(scene, names::kCopyConfirmation);
   session.faults = &faults_;
-  notice_ = AnimatorOf(scene, names::kNotice);
   session.kept.storage = services_.storage;
-  session.kept.notice = notice_;
+  session.kept.notice = AnimatorOf(scene, names::kNotice);
   session.kept.faults = &faults_;
 }
 
@@ -177,7 +176,7 @@ void Host::OpenLink(std::string_view link) {
   if (reading.outcome == ReadOutcome::Read) {
     ShowCard(reading.shared.result.card);
   } else {
-    Notify(names::kLinkUnreadableTrigger);
+    session.kept.Notify(names::kLinkUnreadableTrigger);
   }
 }
 
@@ -198,14 +197,6 @@ void Host::ShowCard(Card card) {
     case Card::Place:
       navigation.ShowPlacePanel();
       break;
-  }
-}
-
-void Host::Notify(std::string_view trigger) {
-  if (notice_ != nullptr) {
-    notice_->Fire(trigger);
-  } else {
-    faults_.Report("no screen object named \"Notice\" says what became of a link");
   }
 }
 

@@ -123,11 +123,9 @@ class Host {
   // The field shown by the label named `label`; another name is reported.
   std::optional<Field> RowField(std::string_view label);
   void ShowCard(Card card);
-  void Notify(std::string_view trigger);
 
   HostServices services_;
   std::string linkAddress_;
-  AnimationController* notice_ = nullptr;
   FaultLog faults_;
 };
 

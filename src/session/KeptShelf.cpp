@@ -58,7 +58,7 @@ void KeptShelf::Notify(std::string_view trigger) {
   if (notice != nullptr) {
     notice->Fire(trigger);
   } else {
-    Report(faults, "no screen object named \"Notice\" says what became of the kept results");
+    Report(faults, "no screen object named \"Notice\" says what became of the kept results or a link");
   }
 }
 

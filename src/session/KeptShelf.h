@@ -33,10 +33,12 @@ class KeptShelf {
 
   const KeptResults& Results() const { return kept_; }
 
+  // Says, in the one line of `notice`, what became of the kept results or of a link.
+  void Notify(std::string_view trigger);
+
  private:
   // Stores `kept_`, or puts `before` back where it cannot.
   bool Store(const KeptResults& before);
-  void Notify(std::string_view trigger);
 
   KeptResults kept_;
   // Set when what storage held could not be moved aside: nothing is stored over it.
