@@ -24,6 +24,8 @@ Rectangle {
             return;
         notice.trigger = trigger;
         note.restart();
+        // A screen reader hears a note that appears only through the announcer.
+        Bridge.announce(lines[trigger]);
     }
 
     objectName: "Notice"
