@@ -148,9 +148,9 @@ void Bridge::OnKept(void (Host::*operation)(std::size_t), int position) {
 }
 
 void Bridge::openKept(int position) {
-  OnKept(&Host::OpenKept, position);
-  emit categoryChanged();
-  emit historyChanged();
+  if (!host_ || position < 0) return;
+  host_->OpenKept(static_cast<std::size_t>(position));
+  Changed();
 }
 
 void Bridge::copyKept(int position) { OnKept(&Host::CopyKept, position); }

@@ -11,8 +11,6 @@ Item {
     property color captionColor: Theme.text
 
     // An entry was opened on its card: the list has done its work.
-    signal entryOpened
-
     Accessible.role: Accessible.Pane
     Accessible.name: title.text
 
@@ -34,7 +32,7 @@ Item {
         anchors.top: title.bottom
         anchors.topMargin: list.valueSize
         width: list.width
-        visible: Bridge.kept.length === 0
+        visible: entries.count === 0
         text: qsTr("Nothing kept yet. Keep puts the card's result here.")
         color: Theme.text
         font.pixelSize: list.valueSize
@@ -107,10 +105,7 @@ Item {
                     objectName: "openKept" + entry.index
                     iconName: "open"
                     text: qsTr("Open")
-                    onClicked: {
-                        Bridge.openKept(entry.index);
-                        list.entryOpened();
-                    }
+                    onClicked: Bridge.openKept(entry.index)
                 }
 
                 IconButton {

@@ -15,7 +15,6 @@ IconButton {
         })
 
     objectName: field + "Lock"
-    implicitHeight: Theme.touchTarget
     text: names[field] ?? ""
     iconName: checked ? "lock" : "unlock"
     checkable: true

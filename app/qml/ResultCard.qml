@@ -67,7 +67,6 @@ Item {
             captionSize: card.captionSize
             valueSize: card.baseValueSize
             captionColor: card.captionColor
-            onEntryOpened: card.keptShown = false
         }
     }
 
