@@ -95,6 +95,8 @@ const sharing = muse.canShare();
 document.getElementById("shareButton").hidden = !sharing;
 let keptTexts = [];
 const showKeptTexts = () => {
+  // Hidden, the list waits to be opened: a tap reads no kept text for it.
+  if (keptList.hidden) return;
   const texts = Array.from({ length: muse.keptCount() }, (_, position) => muse.keptText(position));
   if (texts.length === keptTexts.length && texts.every((text, at) => text === keptTexts[at])) return;
   keptTexts = texts;
