@@ -159,6 +159,7 @@ STEPS = [
     ("go forward", r"Next result push button\.", "space", rf"notification {CHARACTER}\."),
     ("copy", r"Copy the result push button\.", "space", r"notification Copied\."),
     ("redraw the goal", r"Goal: .+ push button\.", "space", r"notification Goal: .+\."),
+    ("keep the character", r"Keep push button\.", "space", r"notification Result kept\."),
     ("choose the red theme", r"Red theme\.", "space", r"selected"),
     ("switch to French", r"Language: English\. Switch to French push button\.", "space",
      "notification Langue\u00a0: français\\. Passer en anglais\\."),
@@ -187,8 +188,10 @@ def run(app_path, home):
                 raise Failure(f"{failure}: other Orca processes of this user run: {others}")
             raise
         since = orca.mark()
+        # Its kept results go to the test's folder, never the user's.
         app = subprocess.Popen([app_path], env=dict(
-            os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
+            os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+            XDG_DATA_HOME=home))
         # Without a window manager, the window is given the keyboard by hand.
         window = subprocess.run(["xdotool", "search", "--sync", "--name", "^Muse$"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
