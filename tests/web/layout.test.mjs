@@ -19,8 +19,8 @@ const sizes = [
 // The browser's default font size, in px: 100, 150 and 200 %.
 const textSizes = [16, 24, 32];
 // Where the whole character shows without scrolling, with the widest entries too: upright, from
-// 360×640 at 100 % and from 390×844 at 150 %.
-const fitsWhole = (width, height, text) => height > width && ((width >= 360 && height >= 640 && text <= 16) || (width >= 390 && height >= 844 && text <= 24));
+// 360×640 at 100 and 150 %.
+const fitsWhole = (width, height, text) => height > width && width >= 360 && height >= 640 && text <= 24;
 
 async function openAt(app, [width, height], text) {
   return openApp(app.browser, app.url, { ...phone, width, height }, async (page) => {
