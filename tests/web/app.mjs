@@ -66,6 +66,12 @@ export async function openApp(browser, url, viewport = phone, prepare = undefine
   return opened;
 }
 
+// A `prepare` for openApp: the browser's default font size, in px, as a person sets it.
+export const textSize = (px) => async (page) => {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Page.setFontSizes", { fontSizes: { standard: px } });
+};
+
 // As openApp, without waiting for anything but the page's load.
 export async function openPage(browser, url, viewport = phone, prepare = undefined) {
   const context = await browser.createBrowserContext();

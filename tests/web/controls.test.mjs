@@ -1,8 +1,9 @@
 // The controls as people reach them: by the Qt app's accessible names in either language, from
-// the keyboard, and with a finger, at least 48 px on each side on screens from 320 px wide.
+// the keyboard, and with a finger, at least 48 px on each side and uncovered on screens from
+// 320 px wide, at the browser's text sizes of 100 and 150 %.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { assertCleanLog, caption, labels, openApp, phone, servedApp, startColours, tabs, tap } from "./app.mjs";
+import { assertCleanLog, caption, labels, openApp, phone, servedApp, startColours, tabs, tap, textSize } from "./app.mjs";
 import { checkScreen, rememberScreen } from "./invariants.mjs";
 
 // Every control of each card in the order a screen reader meets them: the bar's, the card's
@@ -139,19 +140,26 @@ describe("controls", () => {
     assertCleanLog(log);
   });
 
-  for (const viewport of [
-    { width: 320, height: 568 },
-    { width: 390, height: 844 },
-    { width: 568, height: 320 },
-    { width: 844, height: 390 },
+  for (const [viewport, text] of [
+    [{ width: 320, height: 568 }, 16],
+    [{ width: 390, height: 844 }, 16],
+    [{ width: 568, height: 320 }, 16],
+    [{ width: 844, height: 390 }, 16],
+    [{ width: 320, height: 568 }, 24],
+    [{ width: 360, height: 640 }, 24],
   ]) {
-    it(`are at least 48 px on each side and all on screen at ${viewport.width}×${viewport.height}`, async () => {
-      const { page, log } = await openApp(app.browser, app.url, { ...phone, ...viewport });
+    it(`are at least 48 px on each side, uncovered and all on screen at ${viewport.width}×${viewport.height}, ${text} px text`, async () => {
+      const { page, log } = await openApp(app.browser, app.url, { ...phone, ...viewport }, textSize(text));
+      // Whether a finger at the middle of the control, where it is in sight, reaches it rather
+      // than another control over it.
       const boxes = await page.$$eval("button", (buttons) =>
         buttons.filter((button) => button.checkVisibility()).map((button) => {
           const box = button.getBoundingClientRect();
-          const scrolls = button.closest(".panel") !== null;
-          return { id: button.id, width: box.width, height: box.height, right: box.right, bottom: box.bottom, scrolls };
+          const panel = button.closest(".panel")?.getBoundingClientRect();
+          const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+          const inSight = !panel || (y > panel.top && y < panel.bottom);
+          const reached = !inSight || button.contains(document.elementFromPoint(x, y));
+          return { id: button.id, width: box.width, height: box.height, right: box.right, bottom: box.bottom, scrolls: panel !== undefined, reached };
         }),
       );
       assert.equal(boxes.length, controls.length);
@@ -160,6 +168,7 @@ describe("controls", () => {
         // A result may lie below the fold of its card, which scrolls to it.
         const onScreen = box.right <= viewport.width && (box.scrolls || box.bottom <= viewport.height);
         assert.ok(onScreen, `${box.id} is off screen`);
+        assert.ok(box.reached, `${box.id} is covered at its middle`);
       }
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
       assert.equal(overflow, 0, "the page scrolls sideways");

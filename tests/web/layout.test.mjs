@@ -4,7 +4,7 @@
 // its mark and its fades, exactly then.
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
-import { openApp, phone, servedApp, tabs, tap } from "./app.mjs";
+import { openApp, phone, servedApp, tabs, tap, textSize } from "./app.mjs";
 import { readTables } from "./tables.mjs";
 
 const tables = readTables();
@@ -23,10 +23,7 @@ const textSizes = [16, 24, 32];
 const fitsWhole = (width, height, text) => height > width && width >= 360 && height >= 640 && text <= 24;
 
 async function openAt(app, [width, height], text) {
-  return openApp(app.browser, app.url, { ...phone, width, height }, async (page) => {
-    const cdp = await page.createCDPSession();
-    await cdp.send("Page.setFontSizes", { fontSizes: { standard: text } });
-  });
+  return openApp(app.browser, app.url, { ...phone, width, height }, textSize(text));
 }
 
 // Writes the widest entries of each table in `language` into the labels, as the page's fonts
