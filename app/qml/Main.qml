@@ -37,6 +37,9 @@ Window {
         value: Math.max(1, Math.min(2, Math.min(window.width, window.height) / 540))
     }
 
+    // The window's own item takes the focus as the window opens; a control, only from a person.
+    onActiveFocusItemChanged: if (activeFocusItem !== contentItem)
+        later.active = true
     Component.onCompleted: {
         Bridge.start(window, Theme.mainColors, Theme.glowColors, link);
         Motion.readAfterFirstFrame(window);
@@ -226,12 +229,22 @@ Window {
             }
         }
 
-        // Over the top of the card, where it hides no control.
-        Notice {
-            x: card.x + (card.width - width) / 2
-            y: card.y + 10
+        // The notice, the announcer and the focus mark, which the first frame does not show: made
+        // once it is out, or as soon as the core, the keyboard or a screen reader needs one.
+        Loader {
+            id: later
+
+            // The names the core looks up among them, which the host makes at their first use.
+            readonly property var holds: ["Notice"]
+
+            objectName: "LaterItems"
+            x: card.x
+            y: card.y
             z: 10
-            room: card.width - 24
+            width: card.width
+            height: card.height
+            active: false
+            source: "LaterItems.qml"
         }
 
         // Another tab, or a kept result opened, shows a card's result again.
@@ -250,13 +263,5 @@ Window {
         anchors.bottom: parent.bottom
         width: parent.width
         height: bannerHeight
-    }
-
-    Announcer {
-    }
-
-    FocusMark {
-        target: window.activeFocusItem
-        home: window.contentItem
     }
 }
