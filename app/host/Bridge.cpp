@@ -51,7 +51,7 @@ void Bridge::linkAfter(const QString& address) { ChosenAddress() = address; }
 void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
                    const QVariantList& glowColors, const QString& link) {
   if (host_ || window == nullptr) return;
-  scene_ = std::make_unique<QmlScene>(window->contentItem());
+  scene_ = std::make_unique<QmlScene>(window->contentItem(), &log_);
   advertising_ = std::make_unique<StandInAdvertising>(scene_->FindItem("BannerSlot"));
   storage_ = std::make_unique<QtKeptStorage>(QtKeptStorage::DefaultPath());
   RandomSource* random = ChosenSource() != nullptr ? ChosenSource() : &random_;
@@ -66,6 +66,9 @@ void Bridge::start(QQuickWindow* window, const QVariantList& mainColors,
   emit started();
   emit languageChanged();
   Changed();
+  connect(
+      window, &QQuickWindow::frameSwapped, this, [this] { scene_->MakeLaterItems(); },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 QString Bridge::category() const {
@@ -102,8 +105,8 @@ void Bridge::Show(void (Host::*operation)(), bool moves) {
   Step(operation);
   if (!moves) return;
   // The copy's lines, read as sentences.
-  emit announced(QString::fromUtf8(host_->session.CopyText())
-                     .replace(QLatin1Char('\n'), QStringLiteral(". ")));
+  announce(QString::fromUtf8(host_->session.CopyText())
+               .replace(QLatin1Char('\n'), QStringLiteral(". ")));
 }
 
 void Bridge::generate() { Show(&Host::Generate, true); }
@@ -125,7 +128,11 @@ void Bridge::redraw(const QString& label) {
 void Bridge::back() { Show(&Host::Back, canGoBack()); }
 void Bridge::forward() { Show(&Host::Forward, canGoForward()); }
 void Bridge::copy() { Run(&Host::Copy); }
-void Bridge::announce(const QString& text) { emit announced(text); }
+// The announcer is among the items made after the first frame.
+void Bridge::announce(const QString& text) {
+  if (scene_) scene_->MakeLaterItems();
+  emit announced(text);
+}
 bool Bridge::canGoBack() const { return host_ && host_->CanGoBack(); }
 bool Bridge::canGoForward() const { return host_ && host_->CanGoForward(); }
 

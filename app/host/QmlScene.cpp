@@ -1,14 +1,30 @@
 #include "host/QmlScene.h"
 
+#include "host/LaterScreenObject.h"
 #include "host/QmlScreenObject.h"
 
 namespace muse::app {
+namespace {
 
-QmlScene::QmlScene(QQuickItem* root) : root_(root) {}
+constexpr char kLaterItems[] = "LaterItems";
+
+}  // namespace
+
+QmlScene::QmlScene(QQuickItem* root, DebugLog* log) : root_(root), faults_(log) {}
 
 QmlScene::~QmlScene() = default;
 
 ScreenObject* QmlScene::FindByName(std::string_view name) {
+  if (QQuickItem* item = Index(false).byName.value(QString::fromUtf8(name))) return ObjectFor(item);
+  if (HeldBack(name)) {
+    auto& later = later_[std::string(name)];
+    if (!later) later = std::make_unique<LaterScreenObject>(*this, std::string(name));
+    return later.get();
+  }
+  return FindMade(name);
+}
+
+ScreenObject* QmlScene::FindMade(std::string_view name) {
   QQuickItem* item = FindItem(name);
   return item != nullptr ? ObjectFor(item) : nullptr;
 }
@@ -26,6 +42,20 @@ QQuickItem* QmlScene::FindItem(std::string_view name) const {
   const QString key = QString::fromUtf8(name);
   QQuickItem* item = Index(false).byName.value(key);
   return item != nullptr ? item : Index(true).byName.value(key).data();
+}
+
+bool QmlScene::HeldBack(std::string_view name) const {
+  const QQuickItem* later = Index(false).byName.value(QLatin1String(kLaterItems));
+  return later != nullptr && !later->property("active").toBool() &&
+         later->property("holds").toStringList().contains(QString::fromUtf8(name));
+}
+
+// The Loader makes its item as its `active` turns true, before the call returns.
+void QmlScene::MakeLaterItems() {
+  QQuickItem* later = FindItem(kLaterItems);
+  if (later == nullptr || later->property("active").toBool()) return;
+  later->setProperty("active", true);
+  index_.reset();
 }
 
 const ItemIndex& QmlScene::Index(bool fresh) const {

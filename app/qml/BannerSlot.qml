@@ -66,7 +66,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
                 // Not before the slot has its size: the search would try every size down to the smallest.
-                fontSizeMode: width > 0 ? Text.Fit : Text.FixedSize
+                fontSizeMode: width > 0 && height > 0 ? Text.Fit : Text.FixedSize
                 minimumPixelSize: 7
                 font.pixelSize: Math.round(Theme.textSize * 0.85)
             }

@@ -37,6 +37,9 @@ Window {
         value: Math.max(1, Math.min(2, Math.min(window.width, window.height) / 540))
     }
 
+    // The window's own item takes the focus as the window opens; a control, only from a person.
+    onActiveFocusItemChanged: if (activeFocusItem !== contentItem)
+        later.active = true
     Component.onCompleted: {
         Bridge.start(window, Theme.mainColors, Theme.glowColors, link);
         Motion.readAfterFirstFrame(window);
@@ -58,85 +61,6 @@ Window {
         anchors.fill: parent
         anchors.bottomMargin: banner.visible ? banner.height : 0
 
-        // In portrait the swatches and the flag share a row under the tabs, and the card
-        // fills the room down to the generate control at the bottom; in landscape the flag
-        // ends the tabs' row and the swatches top the column of the generate control,
-        // beside the card.
-        states: [
-            State {
-                name: "portrait"
-                when: window.portrait
-
-                PropertyChanges {
-                    target: tabs
-                    room: screen.width - window.margin - tabs.x
-                }
-
-                PropertyChanges {
-                    target: flag
-                    y: themes.y + (themes.height - flag.height) / 2
-                }
-
-                PropertyChanges {
-                    target: themes
-                    x: window.margin
-                    y: tabs.y + tabs.height
-                }
-
-                PropertyChanges {
-                    target: card
-                    y: themes.y + themes.height + window.margin
-                    width: screen.width - 2 * card.x
-                    height: generate.y - window.margin - card.y
-                }
-
-                PropertyChanges {
-                    target: generate
-                    wide: true
-                    x: window.controlsBesideGenerate ? controls.x + controls.width + window.margin : card.x
-                    y: screen.height - 2 * window.margin - generate.height
-                    width: card.x + card.width - generate.x
-                    height: generate.implicitHeight
-                }
-            },
-            State {
-                name: "landscape"
-                when: !window.portrait
-
-                PropertyChanges {
-                    target: tabs
-                    room: flag.x - window.margin - tabs.x
-                }
-
-                PropertyChanges {
-                    target: flag
-                    y: tabs.y + (tabs.height - flag.height) / 2
-                }
-
-                PropertyChanges {
-                    target: themes
-                    x: window.sideX + (window.sideWidth - themes.width) / 2
-                    y: window.sideTop
-                }
-
-                PropertyChanges {
-                    target: card
-                    y: window.sideTop
-                    width: window.sideX - 2 * card.x
-                    height: window.sideHeight
-                }
-
-                PropertyChanges {
-                    target: generate
-                    wide: false
-                    x: window.sideX
-                    y: themes.y + themes.height + window.margin + (generate.room - generate.height) / 2
-                    width: window.sideWidth
-                    height: Math.min(generate.room, Math.max(generate.implicitHeight, 180))
-                }
-            }
-        ]
-
         // Return and Enter activate the focused control, as Space does; Escape closes the
         // kept list.
         Keys.onPressed: event => {
@@ -153,12 +77,19 @@ Window {
                 control.clicked();
         }
 
+        // In portrait the swatches and the flag share a row under the tabs, and the card
+        // fills the room down to the generate control at the bottom; in landscape the flag
+        // ends the tabs' row and the swatches top the column of the generate control,
+        // beside the card. Each position is one binding on the orientation rather than a state
+        // of the screen: states would cost the first frame a dozen objects and a second pass
+        // over the positions.
         CategoryTabs {
             id: tabs
 
             x: window.margin
             y: 4
             width: room
+            room: (window.portrait ? screen.width : flag.x) - window.margin - x
             heightRoom: screen.height / 4
             category: ["NPC", "magical", "place"].indexOf(Bridge.category)
             accent: card.captionColor
@@ -171,6 +102,7 @@ Window {
             id: flag
 
             x: screen.width - window.margin - width
+            y: window.portrait ? themes.y + (themes.height - height) / 2 : tabs.y + (tabs.height - height) / 2
             // The name it now has says the language switched to.
             onClicked: {
                 Bridge.switchLanguage();
@@ -181,6 +113,8 @@ Window {
         ThemeButtons {
             id: themes
 
+            x: window.portrait ? window.margin : window.sideX + (window.sideWidth - width) / 2
+            y: window.portrait ? tabs.y + tabs.height : window.sideTop
             shown: card.frameTint
             onRedChosen: Bridge.red()
             onBlueChosen: Bridge.blue()
@@ -191,6 +125,9 @@ Window {
             id: card
 
             x: 1.5 * window.margin
+            y: window.portrait ? themes.y + themes.height + window.margin : window.sideTop
+            width: window.portrait ? screen.width - 2 * x : window.sideX - 2 * x
+            height: window.portrait ? generate.y - window.margin - y : window.sideHeight
             controlsRoom: window.controlsBesideGenerate ? 0 : controls.height
         }
 
@@ -219,6 +156,11 @@ Window {
 
             readonly property real room: window.sideHeight - themes.height - window.margin
 
+            wide: window.portrait
+            x: window.portrait ? (window.controlsBesideGenerate ? controls.x + controls.width + window.margin : card.x) : window.sideX
+            y: window.portrait ? screen.height - 2 * window.margin - height : themes.y + themes.height + window.margin + (room - height) / 2
+            width: window.portrait ? card.x + card.width - x : window.sideWidth
+            height: window.portrait ? implicitHeight : Math.min(room, Math.max(implicitHeight, 180))
             fill: card.frameTint
             onClicked: {
                 card.keptShown = false;
@@ -226,12 +168,22 @@ Window {
             }
         }
 
-        // Over the top of the card, where it hides no control.
-        Notice {
-            x: card.x + (card.width - width) / 2
-            y: card.y + 10
+        // The notice, the announcer and the focus mark, which the first frame does not show: made
+        // once it is out, or as soon as the core, the keyboard or a screen reader needs one.
+        Loader {
+            id: later
+
+            // The names the core looks up among them, which the host makes at their first use.
+            readonly property var holds: ["Notice"]
+
+            objectName: "LaterItems"
+            x: card.x
+            y: card.y
             z: 10
-            room: card.width - 24
+            width: card.width
+            height: card.height
+            active: false
+            source: "LaterItems.qml"
         }
 
         // Another tab, or a kept result opened, shows a card's result again.
@@ -250,13 +202,5 @@ Window {
         anchors.bottom: parent.bottom
         width: parent.width
         height: bannerHeight
-    }
-
-    Announcer {
-    }
-
-    FocusMark {
-        target: window.activeFocusItem
-        home: window.contentItem
     }
 }

@@ -34,6 +34,8 @@ class LinkArgumentTest : public QObject {
     QVERIFY(!find("NPCPanel")->isVisible());
     QCOMPARE(find("magical")->property("text").toString(), "L'Anneau du Destin");
     QVERIFY(find("french_flag")->isVisible());
+    // The notice is made once the first frame is out, and then says nothing.
+    QTRY_VERIFY(find("Notice") != nullptr);
     QVERIFY(!find("Notice")->isVisible());
   }
 };
