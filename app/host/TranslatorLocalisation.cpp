@@ -18,9 +18,6 @@ void TranslatorLocalisation::SetLanguage(std::string_view language) {
   const QString code = language == names::kFrench ? QStringLiteral("fr") : QStringLiteral("en");
   installed_ = translator_.load(QStringLiteral(":/i18n/muse_") + code) &&
                QCoreApplication::installTranslator(&translator_);
-  // Retranslating evaluates every caption's binding again: only for another language.
-  if (code == shown_) return;
-  shown_ = code;
   if (engine_) engine_->retranslate();
 }
 

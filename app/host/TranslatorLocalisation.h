@@ -23,8 +23,6 @@ class TranslatorLocalisation : public Localisation {
   QPointer<QQmlEngine> engine_;
   QTranslator translator_;
   bool installed_ = false;
-  // The language the QML shows, at first that of its own captions.
-  QString shown_ = QStringLiteral("en");
   std::string caption_;
 };
 
