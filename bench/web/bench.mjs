@@ -1,10 +1,10 @@
 // The web app's figures in headless Chromium:  node bench.mjs BUILD_DIR RESULTS_DIR
 // BUILD_DIR is the build of preset web-bench (its site/ and its counted/ module); RESULTS_DIR
 // receives web.json (every measurement) and web.rows.json (the rows of the bench table).
-import { createHash } from "node:crypto";
 import { cpSync, existsSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { launch, phone } from "../../tests/web/browser.mjs";
+import { integrity } from "../../web/tools/integrity.mjs";
 import { serve, stop } from "../../web/tools/serve.mjs";
 
 const [build, results] = process.argv.slice(2);
@@ -63,7 +63,6 @@ function writeCounted(directory) {
   cpSync(site, directory, { recursive: true });
   for (const file of ["muse.js", "muse.wasm"]) cpSync(join(build, "counted", file), join(directory, file));
   // The page fetches only the module the build made: here, the counted one.
-  const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
   const start = readFileSync(join(site, "start.js"), "utf8");
   const built = integrity(join(site, "muse.wasm"));
   if (!start.includes(built)) throw new Error("start.js names no module integrity to replace");

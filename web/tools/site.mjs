@@ -7,6 +7,7 @@ import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { extname, join, relative } from "node:path";
+import { integrity } from "./integrity.mjs";
 import { readCaptions, readTheme } from "./qt-sources.mjs";
 import { types } from "./types.mjs";
 
@@ -52,6 +53,13 @@ function pictured(html) {
     `<svg${before} data-picture="${name}"${after} viewBox="${symbols.get(name).viewBox}" aria-hidden="true"><use href="#picture-${name}"/></svg>`);
 }
 
+// A picture drawn from SVG (a file named in `args`, or `input`), then reduced to a palette:
+// a third of the bytes, and no difference to be seen.
+function rasterise(png, args, input) {
+  execFileSync("rsvg-convert", [...args, "-o", png], { input });
+  execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", png, png]);
+}
+
 // The card's frame stretches between its corners as a border image, which only a picture file
 // can be: drawn at three pixels a point, so that the slices' 28 points are 84 of its pixels, and
 // written into the style sheet, so that it is there with the first frame. A raster image is
@@ -59,8 +67,7 @@ function pictured(html) {
 const FRAME_SCALE = 3;
 function frameImage() {
   const png = join(site, "frame.png");
-  execFileSync("rsvg-convert", ["-z", String(FRAME_SCALE), "-o", png, join(images, "frame.svg")]);
-  execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", png, png]);
+  rasterise(png, ["-z", String(FRAME_SCALE), join(images, "frame.svg")]);
   const data = readFileSync(png).toString("base64");
   rmSync(png);
   return `url(data:image/png;base64,${data}) ${28 * FRAME_SCALE}`;
@@ -127,17 +134,12 @@ const glue = execFileSync("esbuild", ["--minify", "--format=esm", "--target=es20
 });
 writeFileSync(join(site, "muse.js"), compiledWhole(glue));
 copyFileSync(join(moduleDir, "muse.wasm"), join(site, "muse.wasm"));
-// The integrity of a file, as the page's fetch and the worker check it: its SHA-256 digest.
-const integrity = (file) => `sha256-${createHash("sha256").update(readFileSync(file)).digest("base64")}`;
 values.moduleIntegrity = integrity(join(site, "muse.wasm"));
 writeFileSync(join(site, "start.js"), compiledWhole(fill("start.js", readFileSync(join(page, "start.js"), "utf8"))));
 
 copyFileSync(join(images, "icon.svg"), join(site, "icons/icon.svg"));
-// Rendered, then reduced to a palette: a third of the bytes, and no difference to be seen.
 for (const size of [180, 192, 512]) {
-  const icon = join(site, `icons/icon-${size}.png`);
-  execFileSync("rsvg-convert", ["-w", size, "-h", size, "-o", icon, join(images, "icon.svg")]);
-  execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", icon, icon]);
+  rasterise(join(site, `icons/icon-${size}.png`), ["-w", size, "-h", size, join(images, "icon.svg")]);
 }
 // The home screen's own shape cuts a maskable icon out of the whole square: the same picture
 // without its rounded corners, its die well inside the circle every shape keeps. At a launcher
@@ -145,9 +147,7 @@ for (const size of [180, 192, 512]) {
 // every file.
 const squareIcon = readFileSync(join(images, "icon.svg"), "utf8").replace(/(<rect\b[^>]*?)\s+rx="[^"]*"/, "$1");
 if (!/<rect\b(?![^>]*\srx=)/.test(squareIcon)) throw new Error("app/images/icon.svg has no rounded rect to square");
-const maskable = join(site, "icons/icon-maskable-192.png");
-execFileSync("rsvg-convert", ["-w", "192", "-h", "192", "-o", maskable], { input: squareIcon });
-execFileSync("pngquant", ["--quality", "70-95", "--speed", "1", "--strip", "--force", "--output", maskable, maskable]);
+rasterise(join(site, "icons/icon-maskable-192.png"), ["-w", "192", "-h", "192"], squareIcon);
 
 // The worker caches every file of the site, each checked against its size, integrity and type,
 // and a new version of any file makes a new cache.
