@@ -34,8 +34,8 @@ Item {
         height: parent.height * 0.95
         onFlared: {
             npcPanel.toTop();
-            magicalPanel.toTop();
-            placePanel.toTop();
+            if (headlines.item)
+                headlines.item.toTop();
         }
     }
 
@@ -88,28 +88,46 @@ Item {
             captionColor: card.captionColor
         }
 
-        HeadlinePanel {
-            id: magicalPanel
+        // The first frame shows the character: the other two are made after it, or as soon as
+        // one is shown.
+        Loader {
+            id: headlines
 
-            objectName: "MagicalPanel"
+            readonly property var holds: ["MagicalPanel", "magical", "magicalRow", "PlacePanel", "place", "placeRow"]
+
             anchors.fill: parent
-            caption: qsTr("Magic item")
-            valueName: "magical"
-            captionSize: card.captionSize
-            valueSize: card.headlineSize
-            captionColor: card.captionColor
-        }
+            active: false
 
-        HeadlinePanel {
-            id: placePanel
+            sourceComponent: Item {
+                function toTop() {
+                    magicalPanel.toTop();
+                    placePanel.toTop();
+                }
 
-            objectName: "PlacePanel"
-            anchors.fill: parent
-            caption: qsTr("Place to visit")
-            valueName: "place"
-            captionSize: card.captionSize
-            valueSize: card.headlineSize
-            captionColor: card.captionColor
+                HeadlinePanel {
+                    id: magicalPanel
+
+                    objectName: "MagicalPanel"
+                    anchors.fill: parent
+                    caption: qsTr("Magic item")
+                    valueName: "magical"
+                    captionSize: card.captionSize
+                    valueSize: card.headlineSize
+                    captionColor: card.captionColor
+                }
+
+                HeadlinePanel {
+                    id: placePanel
+
+                    objectName: "PlacePanel"
+                    anchors.fill: parent
+                    caption: qsTr("Place to visit")
+                    valueName: "place"
+                    captionSize: card.captionSize
+                    valueSize: card.headlineSize
+                    captionColor: card.captionColor
+                }
+            }
         }
     }
 }
