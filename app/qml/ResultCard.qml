@@ -55,18 +55,19 @@ Item {
         onForward: Bridge.forward()
     }
 
-    // Made when first shown, and kept from then on: the first frame never shows it.
+    // Made when first shown, and kept from then on: the first frame never shows it, and by its
+    // address rather than its type the start does not even read its document.
     Loader {
         id: kept
 
         anchors.fill: content
         active: false
         visible: card.keptShown
-
-        sourceComponent: KeptList {
-            captionSize: card.captionSize
-            valueSize: card.baseValueSize
-            captionColor: card.captionColor
+        source: "KeptList.qml"
+        onLoaded: {
+            item.captionSize = Qt.binding(() => card.captionSize);
+            item.valueSize = Qt.binding(() => card.baseValueSize);
+            item.captionColor = Qt.binding(() => card.captionColor);
         }
     }
 
