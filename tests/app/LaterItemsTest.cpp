@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,15 +55,19 @@ Item {
 }
 )";
 
-// The root above, made from its text.
-class HeldBackRoot {
+// The root above, made from its text, and the core's scene over it.
+class HeldBackScene {
  public:
-  HeldBackRoot() : component_(&engine_) {
+  HeldBackScene() : component_(&engine_) {
     component_.setData(kHeldBack, QUrl());
     created_.reset(component_.create());
     if (!created_) qWarning("%s", qPrintable(component_.errorString()));
+    scene.emplace(root(), &log);
   }
   QQuickItem* root() const { return qobject_cast<QQuickItem*>(created_.get()); }
+
+  RecordedLog log;
+  std::optional<muse::app::QmlScene> scene;
 
  private:
   QQmlEngine engine_;
@@ -94,11 +99,11 @@ class LaterItemsTest : public QObject {
   }
 
   void aHeldBackNameIsMadeAtItsFirstUseAndAMissingOneReportedOnce() {
-    HeldBackRoot made;
-    QQuickItem* root = made.root();
+    HeldBackScene held;
+    QQuickItem* root = held.root();
     QVERIFY(root != nullptr);
-    RecordedLog log;
-    muse::app::QmlScene scene(root, &log);
+    muse::app::QmlScene& scene = *held.scene;
+    const std::vector<std::string>& lines = held.log.lines;
     const QQuickItem* later = scene.FindItem("LaterItems");
 
     // Looked up together, as the core does as it starts.
@@ -112,9 +117,9 @@ class LaterItemsTest : public QObject {
 
     missing->Animator()->Fire("kept");
     missing->SetVisible(true);
-    QCOMPARE(log.lines, std::vector<std::string>{
-                            "no screen object named \"missing\" among those made after the first "
-                            "frame"});
+    QCOMPARE(lines, std::vector<std::string>{
+                        "no screen object named \"missing\" among those made after the first "
+                        "frame"});
     QVERIFY(!scene.FindItem("panels")->property("active").toBool());
     // Names the Loaders do not hold are found, or missing, as always.
     QVERIFY(scene.FindByName("shown") != nullptr);
@@ -124,11 +129,11 @@ class LaterItemsTest : public QObject {
   // The core hides the panel and writes its label as it starts: the stand-ins keep both for the
   // items, and showing the panel makes them at once.
   void whatTheCoreSetsIsHandedOnOnceMade() {
-    HeldBackRoot made;
-    QQuickItem* root = made.root();
+    HeldBackScene held;
+    QQuickItem* root = held.root();
     QVERIFY(root != nullptr);
-    RecordedLog log;
-    muse::app::QmlScene scene(root, &log);
+    muse::app::QmlScene& scene = *held.scene;
+    const std::vector<std::string>& lines = held.log.lines;
 
     muse::ScreenObject* panel = scene.FindByName("panel");
     muse::ScreenObject* label = scene.FindByName("label");
@@ -138,13 +143,12 @@ class LaterItemsTest : public QObject {
     label->Label()->SetText("The Ring of Fate");
     plain->Label()->SetText("lost");
     QVERIFY(!scene.FindItem("panels")->property("active").toBool());
-    QVERIFY(log.lines.empty());
+    QVERIFY(lines.empty());
 
     scene.MakeLaterItems();
     QVERIFY(!scene.FindItem("panel")->isVisible());
     QCOMPARE(scene.FindItem("label")->property("text").toString(), "The Ring of Fate");
-    QCOMPARE(log.lines,
-             std::vector<std::string>{"the screen object named \"plain\" shows no text"});
+    QCOMPARE(lines, std::vector<std::string>{"the screen object named \"plain\" shows no text"});
 
     // From then on the stand-ins pass each change on.
     label->Label()->SetText("Hidden Vale");
@@ -152,10 +156,10 @@ class LaterItemsTest : public QObject {
   }
 
   void showingAHeldBackItemMakesItAtOnce() {
-    HeldBackRoot made;
-    QQuickItem* root = made.root();
+    HeldBackScene held;
+    QQuickItem* root = held.root();
     QVERIFY(root != nullptr);
-    muse::app::QmlScene scene(root, nullptr);
+    muse::app::QmlScene& scene = *held.scene;
 
     muse::ScreenObject* label = scene.FindByName("label");
     label->Label()->SetText("Hidden Vale");
