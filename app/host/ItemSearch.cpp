@@ -40,18 +40,25 @@ QList<QQuickItem*> FindItemsByTag(QQuickItem* root, const QString& tag) {
 ItemIndex IndexItems(QQuickItem* root) {
   ItemIndex index;
   // Looking a property up by name costs far more than reading it, and items of one type
-  // share one meta-object, so each type's `tags` is looked up once.
-  QHash<const QMetaObject*, QMetaProperty> tagsOfType;
+  // share one meta-object, so each type's `tags` and `holds` are looked up once.
+  struct TypeProperties {
+    QMetaProperty tags;
+    bool holds;
+  };
+  QHash<const QMetaObject*, TypeProperties> ofType;
   WalkDepthFirst(root, [&](QQuickItem* item) {
     const QString name = item->objectName();
     if (!name.isEmpty() && !index.byName.contains(name)) index.byName.insert(name, item);
     const QMetaObject* type = item->metaObject();
-    auto tags = tagsOfType.constFind(type);
-    if (tags == tagsOfType.cend()) {
-      tags = tagsOfType.insert(type, type->property(type->indexOfProperty("tags")));
+    auto properties = ofType.constFind(type);
+    if (properties == ofType.cend()) {
+      properties = ofType.insert(type, {type->property(type->indexOfProperty("tags")),
+                                        type->indexOfProperty("holds") >= 0});
     }
-    if (!tags->isValid()) return false;
-    for (const QString& tag : tags->read(item).toStringList()) index.byTag[tag].append(item);
+    if (properties->holds) index.holders.append(item);
+    const QMetaProperty& tags = properties->tags;
+    if (!tags.isValid()) return false;
+    for (const QString& tag : tags.read(item).toStringList()) index.byTag[tag].append(item);
     return false;
   });
   return index;

@@ -20,6 +20,8 @@ QList<QQuickItem*> FindItemsByTag(QQuickItem* root, const QString& tag);
 struct ItemIndex {
   QHash<QString, QPointer<QQuickItem>> byName;
   QHash<QString, QList<QPointer<QQuickItem>>> byTag;
+  // The items with a `holds` list: Loaders that hold back what the first frame does not show.
+  QList<QPointer<QQuickItem>> holders;
 };
 ItemIndex IndexItems(QQuickItem* root);
 

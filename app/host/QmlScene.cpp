@@ -4,11 +4,6 @@
 #include "host/QmlScreenObject.h"
 
 namespace muse::app {
-namespace {
-
-constexpr char kLaterItems[] = "LaterItems";
-
-}  // namespace
 
 QmlScene::QmlScene(QQuickItem* root, DebugLog* log) : root_(root), faults_(log) {}
 
@@ -16,9 +11,9 @@ QmlScene::~QmlScene() = default;
 
 ScreenObject* QmlScene::FindByName(std::string_view name) {
   if (QQuickItem* item = Index(false).byName.value(QString::fromUtf8(name))) return ObjectFor(item);
-  if (HeldBack(name)) {
+  if (QQuickItem* holder = HolderOf(name)) {
     auto& later = later_[std::string(name)];
-    if (!later) later = std::make_unique<LaterScreenObject>(*this, std::string(name));
+    if (!later) later = std::make_unique<LaterScreenObject>(*this, holder, std::string(name));
     return later.get();
   }
   return FindMade(name);
@@ -44,18 +39,36 @@ QQuickItem* QmlScene::FindItem(std::string_view name) const {
   return item != nullptr ? item : Index(true).byName.value(key).data();
 }
 
-bool QmlScene::HeldBack(std::string_view name) const {
-  const QQuickItem* later = Index(false).byName.value(QLatin1String(kLaterItems));
-  return later != nullptr && !later->property("active").toBool() &&
-         later->property("holds").toStringList().contains(QString::fromUtf8(name));
+QQuickItem* QmlScene::HolderOf(std::string_view name) const {
+  const QString key = QString::fromUtf8(name);
+  for (QQuickItem* holder : Index(false).holders) {
+    if (holder != nullptr && !holder->property("active").toBool() &&
+        holder->property("holds").toStringList().contains(key)) {
+      return holder;
+    }
+  }
+  return nullptr;
 }
 
-// The Loader makes its item as its `active` turns true, before the call returns.
 void QmlScene::MakeLaterItems() {
-  QQuickItem* later = FindItem(kLaterItems);
-  if (later == nullptr || later->property("active").toBool()) return;
-  later->setProperty("active", true);
+  for (QQuickItem* holder : Index(false).holders) {
+    if (holder != nullptr) holder->setProperty("active", true);
+  }
   index_.reset();
+  HandOn();
+}
+
+// A Loader makes its item as its `active` turns true, before the call returns.
+void QmlScene::Make(QQuickItem* holder) {
+  if (holder == nullptr || holder->property("active").toBool()) return;
+  holder->setProperty("active", true);
+  index_.reset();
+  HandOn();
+}
+
+// Each handle passes on only once its own holder has made its item.
+void QmlScene::HandOn() {
+  for (auto& [name, later] : later_) later->HandOn();
 }
 
 const ItemIndex& QmlScene::Index(bool fresh) const {

@@ -22,9 +22,8 @@ class QmlScreenObject;
 // names and tags as it starts, so the tree is walked once for all of them, at the
 // first look-up, and again only when a name is missing or its item is gone.
 //
-// What the first frame does not show waits in the Loader named "LaterItems", whose `holds`
-// lists the names the core finds there: until it is made, each of those names gives a handle
-// that makes it at its first use.
+// What the first frame does not show waits in Loaders whose `holds` lists the names the core
+// finds there: until one is made, each of its names gives a handle that stands in for the item.
 class QmlScene : public Scene {
  public:
   // Faults of the items made later go to `log`.
@@ -37,8 +36,10 @@ class QmlScene : public Scene {
   // The first item named `name`, for the host's own parts such as the banner slot.
   QQuickItem* FindItem(std::string_view name) const;
 
-  // Makes the items held back from the first frame, if they are not made yet.
+  // Makes every item held back from the first frame, if it is not made yet.
   void MakeLaterItems();
+  // Makes what `holder` holds and hands on what the core set there meanwhile.
+  void Make(QQuickItem* holder);
   // The object named `name` among the items made, or nullptr.
   ScreenObject* FindMade(std::string_view name);
   void Report(const std::string& fault) { faults_.Report(fault); }
@@ -46,8 +47,9 @@ class QmlScene : public Scene {
  private:
   ScreenObject* ObjectFor(QQuickItem* item);
   const ItemIndex& Index(bool fresh) const;
-  // Whether `name` is among the names held back and not made yet.
-  bool HeldBack(std::string_view name) const;
+  // The Loader that holds `name` and has not made it yet, or nullptr.
+  QQuickItem* HolderOf(std::string_view name) const;
+  void HandOn();
 
   QPointer<QQuickItem> root_;
   mutable std::optional<ItemIndex> index_;

@@ -51,68 +51,74 @@ Item {
     }
 
     // Shown for a moment once the clipboard has answered a copy: whether it took the card's
-    // text, as the trigger the core fires says.
-    Rectangle {
-        id: confirmation
+    // text, as the trigger the core fires says. Over the controls, rather than over the result or
+    // another control; made after the first frame, which never shows it.
+    Loader {
+        readonly property var holds: ["CopyConfirmation"]
 
-        readonly property var notes: ({
-                "copied": qsTr("Copied"),
-                "linkCopied": qsTr("Link copied"),
-                "copyFailed": qsTr("Could not copy")
-            })
-        property string trigger: "copied"
-
-        function fire(trigger: string) {
-            if (!(trigger in notes))
-                return;
-            confirmation.trigger = trigger;
-            note.restart();
-            // A screen reader hears a note that appears only through the announcer.
-            Bridge.announce(notes[trigger]);
-        }
-
-        // Over the controls for a moment, rather than over the result or another control.
-        objectName: "CopyConfirmation"
         anchors.centerIn: buttons
-        width: copied.implicitWidth + 24
-        height: copied.implicitHeight + 10
-        radius: height / 2
-        color: Theme.bannerBackground
-        border.color: controls.accent
-        opacity: 0
-        visible: note.running
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: copied.text
+        active: false
 
-        Text {
-            id: copied
+        sourceComponent: Rectangle {
+            id: confirmation
 
-            anchors.centerIn: parent
-            text: confirmation.notes[confirmation.trigger]
-            color: Theme.text
-            font.pixelSize: Theme.controlTextSize * 0.9
-            font.bold: true
-        }
+            readonly property var notes: ({
+                    "copied": qsTr("Copied"),
+                    "linkCopied": qsTr("Link copied"),
+                    "copyFailed": qsTr("Could not copy")
+                })
+            property string trigger: "copied"
 
-        SequentialAnimation {
-            id: note
-
-            NumberAnimation {
-                target: confirmation
-                property: "opacity"
-                to: 1
-                duration: 120
+            function fire(trigger: string) {
+                if (!(trigger in notes))
+                    return;
+                confirmation.trigger = trigger;
+                note.restart();
+                // A screen reader hears a note that appears only through the announcer.
+                Bridge.announce(notes[trigger]);
             }
 
-            PauseAnimation {
-                duration: 1200
+            objectName: "CopyConfirmation"
+            width: copied.implicitWidth + 24
+            height: copied.implicitHeight + 10
+            radius: height / 2
+            color: Theme.bannerBackground
+            border.color: controls.accent
+            opacity: 0
+            visible: note.running
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: copied.text
+
+            Text {
+                id: copied
+
+                anchors.centerIn: parent
+                text: confirmation.notes[confirmation.trigger]
+                color: Theme.text
+                font.pixelSize: Theme.controlTextSize * 0.9
+                font.bold: true
             }
 
-            NumberAnimation {
-                target: confirmation
-                property: "opacity"
-                to: 0
-                duration: 300
+            SequentialAnimation {
+                id: note
+
+                NumberAnimation {
+                    target: confirmation
+                    property: "opacity"
+                    to: 1
+                    duration: 120
+                }
+
+                PauseAnimation {
+                    duration: 1200
+                }
+
+                NumberAnimation {
+                    target: confirmation
+                    property: "opacity"
+                    to: 0
+                    duration: 300
+                }
             }
         }
     }

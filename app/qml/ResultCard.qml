@@ -34,8 +34,8 @@ Item {
         height: parent.height * 0.95
         onFlared: {
             npcPanel.toTop();
-            magicalPanel.toTop();
-            placePanel.toTop();
+            if (headlines.item)
+                headlines.item.toTop();
         }
     }
 
@@ -55,18 +55,19 @@ Item {
         onForward: Bridge.forward()
     }
 
-    // Made when first shown, and kept from then on: the first frame never shows it.
+    // Made when first shown, and kept from then on: the first frame never shows it, and by its
+    // address rather than its type the start does not even read its document.
     Loader {
         id: kept
 
         anchors.fill: content
         active: false
         visible: card.keptShown
-
-        sourceComponent: KeptList {
-            captionSize: card.captionSize
-            valueSize: card.baseValueSize
-            captionColor: card.captionColor
+        source: "KeptList.qml"
+        onLoaded: {
+            item.captionSize = Qt.binding(() => card.captionSize);
+            item.valueSize = Qt.binding(() => card.baseValueSize);
+            item.captionColor = Qt.binding(() => card.captionColor);
         }
     }
 
@@ -88,28 +89,46 @@ Item {
             captionColor: card.captionColor
         }
 
-        HeadlinePanel {
-            id: magicalPanel
+        // The first frame shows the character: the other two are made after it, or as soon as
+        // one is shown.
+        Loader {
+            id: headlines
 
-            objectName: "MagicalPanel"
+            readonly property var holds: ["MagicalPanel", "magical", "magicalRow", "PlacePanel", "place", "placeRow"]
+
             anchors.fill: parent
-            caption: qsTr("Magic item")
-            valueName: "magical"
-            captionSize: card.captionSize
-            valueSize: card.headlineSize
-            captionColor: card.captionColor
-        }
+            active: false
 
-        HeadlinePanel {
-            id: placePanel
+            sourceComponent: Item {
+                function toTop() {
+                    magicalPanel.toTop();
+                    placePanel.toTop();
+                }
 
-            objectName: "PlacePanel"
-            anchors.fill: parent
-            caption: qsTr("Place to visit")
-            valueName: "place"
-            captionSize: card.captionSize
-            valueSize: card.headlineSize
-            captionColor: card.captionColor
+                HeadlinePanel {
+                    id: magicalPanel
+
+                    objectName: "MagicalPanel"
+                    anchors.fill: parent
+                    caption: qsTr("Magic item")
+                    valueName: "magical"
+                    captionSize: card.captionSize
+                    valueSize: card.headlineSize
+                    captionColor: card.captionColor
+                }
+
+                HeadlinePanel {
+                    id: placePanel
+
+                    objectName: "PlacePanel"
+                    anchors.fill: parent
+                    caption: qsTr("Place to visit")
+                    valueName: "place"
+                    captionSize: card.captionSize
+                    valueSize: card.headlineSize
+                    captionColor: card.captionColor
+                }
+            }
         }
     }
 }

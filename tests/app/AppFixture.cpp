@@ -7,6 +7,7 @@
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "host/ItemSearch.h"
@@ -49,7 +50,16 @@ App::App(QSize size, const QString& link) {
   }
   screen_ = app::CreateScreen(engine_, properties);
   if (screen_ != nullptr && QTest::qWaitForWindowExposed(screen_.get())) window_ = screen_.get();
-  if (window_ != nullptr) checkRenderer(window_);
+  if (window_ == nullptr) return;
+  checkRenderer(window_);
+  // What the first frame holds back is made once the frame is out, before a person can reach it.
+  const bool made = QTest::qWaitFor([this] {
+    const QList<QPointer<QQuickItem>> holders = app::IndexItems(window_->contentItem()).holders;
+    return std::all_of(holders.cbegin(), holders.cend(), [](const QQuickItem* holder) {
+      return holder->property("active").toBool();
+    });
+  });
+  if (!made) qWarning("the items held back from the first frame were never made");
 }
 
 App::~App() { qInstallMessageHandler(PreviousHandler()); }

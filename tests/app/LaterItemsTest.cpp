@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "screen/AnimationController.h"
 #include "screen/DebugLog.h"
 #include "screen/ScreenObject.h"
+#include "screen/TextLabel.h"
 #include "startup/Launch.h"
 
 namespace {
@@ -22,8 +24,8 @@ struct RecordedLog : muse::DebugLog {
   std::vector<std::string> lines;
 };
 
-// A root whose held-back items are one object that plays animations; the Loader also names
-// one that it never makes.
+// A root whose held-back items are one object that plays animations, with a name its Loader
+// never makes, and a panel with a label and an item that shows no text.
 constexpr char kHeldBack[] = R"(
 import QtQuick
 Item {
@@ -39,8 +41,39 @@ Item {
             function fire(trigger: string) { root.fired = trigger; }
         }
     }
+    Loader {
+        readonly property var holds: ["panel", "label", "plain"]
+        objectName: "panels"
+        active: false
+        sourceComponent: Item {
+            objectName: "panel"
+            visible: true
+            Item { objectName: "label"; property string text }
+            Item { objectName: "plain" }
+        }
+    }
 }
 )";
+
+// The root above, made from its text, and the core's scene over it.
+class HeldBackScene {
+ public:
+  HeldBackScene() : component_(&engine_) {
+    component_.setData(kHeldBack, QUrl());
+    created_.reset(component_.create());
+    if (!created_) qWarning("%s", qPrintable(component_.errorString()));
+    scene.emplace(root(), &log);
+  }
+  QQuickItem* root() const { return qobject_cast<QQuickItem*>(created_.get()); }
+
+  RecordedLog log;
+  std::optional<muse::app::QmlScene> scene;
+
+ private:
+  QQmlEngine engine_;
+  QQmlComponent component_;
+  std::unique_ptr<QObject> created_;
+};
 
 }  // namespace
 
@@ -66,14 +99,11 @@ class LaterItemsTest : public QObject {
   }
 
   void aHeldBackNameIsMadeAtItsFirstUseAndAMissingOneReportedOnce() {
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(kHeldBack, QUrl());
-    const std::unique_ptr<QObject> created(component.create());
-    auto* root = qobject_cast<QQuickItem*>(created.get());
-    QVERIFY2(root != nullptr, qPrintable(component.errorString()));
-    RecordedLog log;
-    muse::app::QmlScene scene(root, &log);
+    HeldBackScene held;
+    QQuickItem* root = held.root();
+    QVERIFY(root != nullptr);
+    muse::app::QmlScene& scene = *held.scene;
+    const std::vector<std::string>& lines = held.log.lines;
     const QQuickItem* later = scene.FindItem("LaterItems");
 
     // Looked up together, as the core does as it starts.
@@ -87,12 +117,57 @@ class LaterItemsTest : public QObject {
 
     missing->Animator()->Fire("kept");
     missing->SetVisible(true);
-    QCOMPARE(log.lines, std::vector<std::string>{
-                            "no screen object named \"missing\" among those made after the first "
-                            "frame"});
-    // Names the Loader does not hold are found, or missing, as always.
+    QCOMPARE(lines, std::vector<std::string>{
+                        "no screen object named \"missing\" among those made after the first "
+                        "frame"});
+    QVERIFY(!scene.FindItem("panels")->property("active").toBool());
+    // Names the Loaders do not hold are found, or missing, as always.
     QVERIFY(scene.FindByName("shown") != nullptr);
     QVERIFY(scene.FindByName("other") == nullptr);
+  }
+
+  // The core hides the panel and writes its label as it starts: the stand-ins keep both for the
+  // items, and showing the panel makes them at once.
+  void whatTheCoreSetsIsHandedOnOnceMade() {
+    HeldBackScene held;
+    QQuickItem* root = held.root();
+    QVERIFY(root != nullptr);
+    muse::app::QmlScene& scene = *held.scene;
+    const std::vector<std::string>& lines = held.log.lines;
+
+    muse::ScreenObject* panel = scene.FindByName("panel");
+    muse::ScreenObject* label = scene.FindByName("label");
+    muse::ScreenObject* plain = scene.FindByName("plain");
+    QVERIFY(panel != nullptr && label != nullptr && plain != nullptr);
+    panel->SetVisible(false);
+    label->Label()->SetText("The Ring of Fate");
+    plain->Label()->SetText("lost");
+    QVERIFY(!scene.FindItem("panels")->property("active").toBool());
+    QVERIFY(lines.empty());
+
+    scene.MakeLaterItems();
+    QVERIFY(!scene.FindItem("panel")->isVisible());
+    QCOMPARE(scene.FindItem("label")->property("text").toString(), "The Ring of Fate");
+    QCOMPARE(lines, std::vector<std::string>{"the screen object named \"plain\" shows no text"});
+
+    // From then on the stand-ins pass each change on.
+    label->Label()->SetText("Hidden Vale");
+    QCOMPARE(scene.FindItem("label")->property("text").toString(), "Hidden Vale");
+  }
+
+  void showingAHeldBackItemMakesItAtOnce() {
+    HeldBackScene held;
+    QQuickItem* root = held.root();
+    QVERIFY(root != nullptr);
+    muse::app::QmlScene& scene = *held.scene;
+
+    muse::ScreenObject* label = scene.FindByName("label");
+    label->Label()->SetText("Hidden Vale");
+    scene.FindByName("panel")->SetVisible(true);
+    QVERIFY(scene.FindItem("panel")->isVisible());
+    QCOMPARE(scene.FindItem("label")->property("text").toString(), "Hidden Vale");
+    // Only that Loader's items are made.
+    QVERIFY(!scene.FindItem("LaterItems")->property("active").toBool());
   }
 };
 
