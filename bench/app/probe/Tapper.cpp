@@ -126,15 +126,14 @@ void Tapper::Woke() {
 }
 
 // A mouse is over a control before it presses it, and has asked for the frame of its hover
-// by then: the pointer is moved there first, and a timed or counted tap waits for that frame,
-// if one comes. Sent straight to the press, the hover's frame would come with the tap's or
-// just after it.
+// by then: before a timed or counted tap the pointer is moved there, and the tap waits for
+// that frame, if one comes. Sent straight to the press, the hover's frame would come with the
+// tap's or just after it. Untimed taps follow each other as fast as their frames come.
 void Tapper::Reach(const QPointF& at) {
-  if (at == pointer_) return;
+  if (at == pointer_ || (!paced_ && !counted_)) return;
   pointer_ = at;
   QMouseEvent move(QEvent::MouseMove, at, window_->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
   QCoreApplication::sendEvent(window_, &move);
-  if (!paced_ && !counted_) return;
   const std::int64_t moved = MonotonicNs();
   const std::int64_t limit = (RUNNING_ON_VALGRIND ? 3000 : 50) * std::int64_t{1'000'000};
   while (lastSwap_ < moved && MonotonicNs() - moved < limit) {
