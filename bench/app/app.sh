@@ -64,8 +64,9 @@ QT_QPA_UPDATE_IDLE_TIME=0 "$BIN/muse_tap_bench" --memory "${MEMORY_TAPS:-200000}
   >"$RESULTS/memory.json" 2>"$RESULTS/memory.log"
 
 # Instructions of a theme tap and of a Generate tap on OpenGL, on every thread, from the press
-# to the frame's swap, and the same without the swap itself: Mesa's llvmpipe rasterises there,
-# on the CPU, where a phone's GPU would. With no thread of its own it rasterises in the swap.
+# to the frame's swap, and the same without the swap itself. With no thread of its own, Mesa's
+# llvmpipe rasterises each draw inside the GL call that makes it, on the CPU, where a phone's GPU
+# would: the part of the second count inside Mesa's GL entry points is given apart.
 TAP_COUNTS=20
 note_load tap_instructions
 work="$RESULTS/taps-callgrind"
@@ -75,12 +76,21 @@ for kind in themes generate_npc; do
   echo "$kind.swap --collect-atstart=yes"
 done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 4 -L 1 bash -c \
   'LP_NUM_THREADS=0 QT_QPA_PLATFORM=xcb tests/support/with-x-server.sh valgrind --tool=callgrind \
-     --instr-atstart=no "$@" --callgrind-out-file=/dev/null "$BIN/muse_tap_bench" --count "${0%.*}" \
-     "$TAPS" 2>&1 >/dev/null | sed -n "s/.*Collected : //p" | sort -n | tail -n 1 >"$WORK/$0"'
+     --instr-atstart=no "$@" --callgrind-out-file="$WORK/$0.%p.out" "$BIN/muse_tap_bench" \
+     --count "${0%.*}" "$TAPS" 2>&1 >/dev/null | sed -n "s/.*Collected : //p" | sort -n |
+     tail -n 1 >"$WORK/$0"'
+# The instructions under Mesa's GL entry points in the busiest process of a run.
+in_gl_driver() {
+  for profile in "$work/$1".*.out; do
+    callgrind_annotate --inclusive=yes --threshold=100 "$profile" |
+      awk '/\[[^ ]*libglapi\.so[^ ]*\]$/ { gsub(",", "", $1); sum += $1 } END { print sum + 0 }'
+  done | sort -n | tail -n 1
+}
 {
   echo "{\"taps\": $TAP_COUNTS"
   for kind in themes generate_npc; do
     echo ", \"$kind\": {\"commands\": $(($(cat "$work/$kind.commands") / TAP_COUNTS)),"
+    echo "  \"commands_in_gl_driver\": $(($(in_gl_driver "$kind.commands") / TAP_COUNTS)),"
     echo "  \"swap\": $(($(cat "$work/$kind.swap") / TAP_COUNTS))}"
   done
   echo "}"

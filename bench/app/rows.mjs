@@ -185,6 +185,17 @@ if (tapCounts) {
     "≤ 2 M",
     within(themes.commands / 2e6, 1),
   ]);
+  if (themes.commands_in_gl_driver !== undefined) {
+    const own = (tap) => tap.commands - tap.commands_in_gl_driver;
+    rows.push([
+      "Instructions per theme tap on OpenGL, the same count outside Mesa's GL calls, where llvmpipe draws each call's pixels as it is made",
+      `${mega(own(themes))} (${mega(themes.commands_in_gl_driver)} inside them)`,
+      `a Generate tap, the same way: ${mega(own(generate))} (${mega(generate.commands_in_gl_driver)} inside them)`,
+      times(own(themes) / own(generate)),
+      "",
+      "",
+    ]);
+  }
   rows.push([
     `Instructions per theme tap on OpenGL (callgrind, every thread, ${tapCounts.taps} taps), from the press to the swap, llvmpipe's rasterising included`,
     mega(themes.swap),

@@ -71,6 +71,7 @@ QString Tapper::State(const QString& what) const {
 TapTimes Tapper::Tap(const char* control, const char* shows) {
   const QQuickItem* target = Item(control);
   const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  Reach(centre);
   shows_ = shows;
   shown_ = false;
   issued_ = swapped_ = -1;
@@ -122,6 +123,25 @@ void Tapper::Woke() {
   if (slept_ < 0) return;
   if (armed_ && !shown_) idle_ += MonotonicNs() - slept_;
   slept_ = -1;
+}
+
+// A mouse is over a control before it presses it, and has asked for the frame of its hover
+// by then: before a timed or counted tap the pointer is moved there, and the tap waits for
+// that frame, if one comes. Sent straight to the press, the hover's frame would come with the
+// tap's or just after it. Untimed taps follow each other as fast as their frames come.
+void Tapper::Reach(const QPointF& at) {
+  if (at == pointer_ || (!paced_ && !counted_)) return;
+  pointer_ = at;
+  QMouseEvent move(QEvent::MouseMove, at, window_->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+  QCoreApplication::sendEvent(window_, &move);
+  const std::int64_t moved = MonotonicNs();
+  const std::int64_t limit = (RUNNING_ON_VALGRIND ? 3000 : 50) * std::int64_t{1'000'000};
+  while (lastSwap_ < moved && MonotonicNs() - moved < limit) {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  if (paced_) Idle();
 }
 
 // Until no frame has come for a while: a mouse's tap hovers the control, which asks for a

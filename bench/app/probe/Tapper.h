@@ -55,14 +55,16 @@ class Tapper : public QObject {
   // moment between frames as a finger's would; else at once.
   void Pace(bool paced) { paced_ = paced; }
 
-  // A press and a release at the centre of `control`, and its figures once a frame shows
-  // `shows` as it was right after the tap; negative when no frame came within a second.
+  // A press and a release at the centre of `control`, once the mouse is over it, and its figures
+  // once a frame shows `shows` as it was right after the tap; negative when no frame came within a
+  // second.
   TapTimes Tap(const char* control, const char* shows = nullptr);
 
  private:
   QQuickItem* Item(const QString& name) const;
   void Synchronised();
   void Woke();
+  void Reach(const QPointF& at);
   void Quieten();
   void Idle();
 
@@ -87,6 +89,8 @@ class Tapper : public QObject {
   std::atomic<std::int64_t> lastSwap_ = -1;
   std::int64_t slept_ = -1;
   std::int64_t idle_ = 0;
+  // Where the mouse was last sent, in the window.
+  QPointF pointer_{-1, -1};
 };
 
 // Taps every kind `taps` times each and, with `print`, prints as JSON members each name's
