@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The screen's start-up, tap-to-frame and memory figures from the Release build of preset
 # bench, offscreen and on OpenGL in an X window; leaves startup.json, instructions.startup.json,
-# taps.json, taps.gl.json, their floor's floor.taps*.json, memory.json, instructions.taps.json,
-# load.json and app.rows.json in RESULTS.
+# taps.json, taps.gl.json, their floors' floor.taps*.json and floor.same_look.taps*.json,
+# memory.json, instructions.taps.json, load.json and app.rows.json in RESULTS.
 #   bench/app/app.sh RESULTS
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -40,22 +40,29 @@ done | WORK="$work" xargs -P "$COUNTS" -n 3 bash -c \
   echo "}"
 } >"$RESULTS/instructions.startup.json"
 
-# The screen's taps between two runs of their floor, a window whose one text changes at each
-# tap, measured the same way: the floor's taps are taken together, before and after.
+# The screen's taps between two runs of each of their floors, windows whose one text changes
+# at each tap, measured the same way: the bare window with one text, and the same-look floor,
+# which draws what the screen draws. Each floor's taps are taken together, before and after.
+tap_floors() {
+  local suffix=$1 when=$2
+  "$BIN/muse_tap_floor" "${TAPS:-1000}" >"$RESULTS/floor.taps$suffix.$when.json" \
+    2>>"$RESULTS/floor.taps$suffix.log"
+  "$BIN/muse_tap_floor_same_look" "${TAPS:-1000}" \
+    >"$RESULTS/floor.same_look.taps$suffix.$when.json" 2>>"$RESULTS/floor.taps$suffix.log"
+}
 taps_between_floors() {
   local suffix=$1
-  "$BIN/muse_tap_floor" "${TAPS:-1000}" >"$RESULTS/floor.taps$suffix.before.json" \
-    2>"$RESULTS/floor.taps$suffix.log"
+  tap_floors "$suffix" before
   "$BIN/muse_tap_bench" "${TAPS:-1000}" >"$RESULTS/taps$suffix.json" 2>"$RESULTS/taps$suffix.log"
-  "$BIN/muse_tap_floor" "${TAPS:-1000}" >"$RESULTS/floor.taps$suffix.after.json" \
-    2>>"$RESULTS/floor.taps$suffix.log"
+  tap_floors "$suffix" after
 }
 export BIN RESULTS TAPS
 note_load taps
 taps_between_floors ""
 # The same taps on Mesa's OpenGL in a real X window, where the render loop has its own thread.
 note_load taps_gl
-QT_QPA_PLATFORM=xcb xvfb-run -a bash -c "$(declare -f taps_between_floors); taps_between_floors .gl"
+QT_QPA_PLATFORM=xcb xvfb-run -a bash -c \
+  "$(declare -f tap_floors taps_between_floors); taps_between_floors .gl"
 
 # Memory over many mixed taps, each as soon as the last one's frame came: the platform's
 # wait of some milliseconds before each frame is set to none, which changes nothing drawn.

@@ -1,7 +1,8 @@
 // Turns the screen's start-up and tap figures into rows of the bench table:
 //   node rows.mjs RESULTS_DIR
 // reading startup.json, instructions.startup.json, taps.json, load.json and, when present,
-// taps.gl.json, the floor's floor.taps*.json, memory.json and instructions.taps.json.
+// taps.gl.json, the floors' floor.taps*.json and floor.same_look.taps*.json, memory.json and
+// instructions.taps.json.
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -79,9 +80,10 @@ const percentile = (values, share) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(share * (sorted.length - 1))];
 };
-// The floor's taps before and after the screen's, taken together.
-const floorTaps = (suffix) => {
-  const runs = ["before", "after"].map((when) => read(`floor.taps${suffix}.${when}.json`));
+// A floor's taps before and after the screen's, taken together: the bare window with one
+// text (floor.taps*) or the same-look floor (floor.same_look.taps*).
+const floorTaps = (floor, suffix) => {
+  const runs = ["before", "after"].map((when) => read(`${floor}.taps${suffix}.${when}.json`));
   if (runs.includes(null)) return null;
   const samples = runs.flatMap((run) => run.kinds.text.to_frame_ms);
   return {
@@ -90,30 +92,49 @@ const floorTaps = (suffix) => {
     p99_ms: percentile(samples, 0.99),
   };
 };
-const softFloor = floorTaps("");
-const hardFloor = floorTaps(".gl");
+const tapFloors = {
+  sameLook: {
+    what: "the same-look floor, its character's name changed at each tap",
+    soft: floorTaps("floor.same_look", ""),
+    hard: floorTaps("floor.same_look", ".gl"),
+  },
+  bare: {
+    what: "a bare window whose one text changes at each tap",
+    soft: floorTaps("floor", ""),
+    hard: floorTaps("floor", ".gl"),
+  },
+};
 const TAP_LIMIT = 1.25;
 for (const [kind, soft] of Object.entries(taps.kinds)) {
   const hard = gl?.kinds[kind];
   const figures = (name, run, floor) =>
     `${name} ${ms(run.median_ms)} / ${ms(run.p99_ms)}` +
-    (floor ? ` (${times(run.p99_ms / floor.p99_ms)} the floor's 99th)` : "");
+    (floor ? ` (${times(run.p99_ms / floor.p99_ms)} the same-look floor's 99th)` : "");
   const floorFigures = (name, floor) =>
     floor ? `${name} ${ms(floor.median_ms)} / ${ms(floor.p99_ms)}` : null;
-  const hardRatio = hard && hardFloor ? hard.p99_ms / hardFloor.p99_ms : null;
+  const floorText = ({ what, soft: softFloor, hard: hardFloor }) =>
+    `${what}: ` +
+    [floorFigures("offscreen", softFloor), floorFigures("OpenGL", hardFloor)]
+      .filter(Boolean)
+      .join("; ") +
+    (hardFloor ? ` (${hardFloor.taps} taps)` : "");
+  const ratioTo = (floor) => (hard && floor.hard ? hard.p99_ms / floor.hard.p99_ms : null);
+  const hardRatio = ratioTo(tapFloors.sameLook);
+  const bareRatio = ratioTo(tapFloors.bare);
   rows.push([
     `Tap to frame: ${captions[kind]}, median / 99th percentile of ${soft.taps}` +
       (hard ? load("taps_gl") : load("taps")),
-    [figures("offscreen", soft, softFloor), hard && figures("OpenGL", hard, hardFloor)]
+    [
+      figures("offscreen", soft, tapFloors.sameLook.soft),
+      hard && figures("OpenGL", hard, tapFloors.sameLook.hard),
+    ]
       .filter(Boolean)
       .join("; "),
-    "a window whose one text changes at each tap, the same taps before and after: " +
-      [floorFigures("offscreen", softFloor), floorFigures("OpenGL", hardFloor)]
-        .filter(Boolean)
-        .join("; ") +
-      (hardFloor ? ` (${hardFloor.taps} taps)` : ""),
-    hardRatio ? `${times(hardRatio)} (OpenGL, 99th)` : "",
-    `99th on OpenGL ≤ ${TAP_LIMIT}× the floor's`,
+    `${floorText(tapFloors.sameLook)}; ${floorText(tapFloors.bare)}`,
+    hardRatio
+      ? `${times(hardRatio)} the same-look floor's (OpenGL, 99th); ${times(bareRatio)} the bare window's`
+      : "",
+    `99th on OpenGL ≤ ${TAP_LIMIT}× the same-look floor's`,
     hardRatio ? within(hardRatio, TAP_LIMIT) : "not measured",
   ]);
 }

@@ -1,7 +1,8 @@
 import QtQuick
 
-// The floor of a tap: a bare Qt Quick window whose one text changes at each tap, the least
-// any tap that shows something costs from the press to its frame.
+// The bare floor of a tap: a Qt Quick window with one text, the least any tap that shows
+// something costs from the press to its frame; the tap benchmark's floor lays its tap area
+// over it.
 Window {
     width: 800
     height: 360
@@ -12,17 +13,7 @@ Window {
     Text {
         objectName: "floorText"
         anchors.centerIn: parent
-        text: "Tap " + area.taps
+        text: "Tap 0"
         color: "white"
-    }
-
-    MouseArea {
-        id: area
-
-        property int taps: 0
-
-        objectName: "floorTap"
-        anchors.fill: parent
-        onClicked: taps++
     }
 }
