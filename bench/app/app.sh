@@ -71,9 +71,11 @@ QT_QPA_UPDATE_IDLE_TIME=0 "$BIN/muse_tap_bench" --memory "${MEMORY_TAPS:-200000}
   >"$RESULTS/memory.json" 2>"$RESULTS/memory.log"
 
 # Instructions of a theme tap and of a Generate tap on OpenGL, on every thread, from the press
-# to the frame's swap, and the same without the swap itself. With no thread of its own, Mesa's
-# llvmpipe rasterises each draw inside the GL call that makes it, on the CPU, where a phone's GPU
-# would: the part of the second count inside Mesa's GL entry points is given apart.
+# to the frame's swap, and the same without the swap itself. Mesa's llvmpipe does on the CPU
+# what a phone's GPU does: in each GL call it prepares the draw (its state, its vertices, the
+# screen tiles it covers), and it fills the pixels when the frame is flushed, in the swap. With
+# no thread of its own it fills them on the calling thread, where the swap's toggle leaves them
+# out of the second count; that count's part inside Mesa's GL entry points is given apart.
 TAP_COUNTS=20
 note_load tap_instructions
 work="$RESULTS/taps-callgrind"

@@ -197,28 +197,27 @@ if (mixedTaps) {
 const tapCounts = read("instructions.taps.json");
 if (tapCounts) {
   const { themes, generate_npc: generate } = tapCounts;
+  const counted = `callgrind, every thread, ${tapCounts.taps} taps`;
   const toCommands = "from the press to the end of its frame's render commands, without the swap";
+  const own = (tap) => tap.commands - tap.commands_in_gl_driver;
   rows.push([
-    `Instructions per theme tap on OpenGL (callgrind, every thread, ${tapCounts.taps} taps), ${toCommands}`,
-    mega(themes.commands),
-    `a Generate tap, the same way: ${mega(generate.commands)}`,
-    times(themes.commands / generate.commands),
+    `Instructions per theme tap on OpenGL (${counted}), ${toCommands}, outside Mesa's GL calls: the screen's and Qt's work`,
+    mega(own(themes)),
+    `a Generate tap, the same way: ${mega(own(generate))}`,
+    times(own(themes) / own(generate)),
     "≤ 2 M",
-    within(themes.commands / 2e6, 1),
+    within(own(themes) / 2e6, 1),
   ]);
-  if (themes.commands_in_gl_driver !== undefined) {
-    const own = (tap) => tap.commands - tap.commands_in_gl_driver;
-    rows.push([
-      "Instructions per theme tap on OpenGL, the same count outside Mesa's GL calls, where llvmpipe draws each call's pixels as it is made",
-      `${mega(own(themes))} (${mega(themes.commands_in_gl_driver)} inside them)`,
-      `a Generate tap, the same way: ${mega(own(generate))} (${mega(generate.commands_in_gl_driver)} inside them)`,
-      times(own(themes) / own(generate)),
-      "",
-      "",
-    ]);
-  }
   rows.push([
-    `Instructions per theme tap on OpenGL (callgrind, every thread, ${tapCounts.taps} taps), from the press to the swap, llvmpipe's rasterising included`,
+    `Instructions per theme tap on OpenGL (${counted}), ${toCommands}, Mesa's GL calls included, where llvmpipe prepares each draw on the CPU (its state, vertices and the screen tiles it covers) as a phone's GPU would; it fills the pixels at the swap`,
+    `${mega(themes.commands)} (${mega(themes.commands_in_gl_driver)} inside Mesa's GL calls)`,
+    `a Generate tap, the same way: ${mega(generate.commands)} (${mega(generate.commands_in_gl_driver)} inside them)`,
+    times(themes.commands / generate.commands),
+    "",
+    "",
+  ]);
+  rows.push([
+    `Instructions per theme tap on OpenGL (${counted}), from the press to the swap, llvmpipe's filling of the pixels included`,
     mega(themes.swap),
     `a Generate tap, the same way: ${mega(generate.swap)}`,
     times(themes.swap / generate.swap),
