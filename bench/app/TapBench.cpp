@@ -62,6 +62,8 @@ bool CountKind(Tapper& tapper, const std::string& name, int taps) {
     std::fprintf(stderr, "no kind of tap is named %s\n", name.c_str());
     return false;
   }
+  // Every kind on the same screen as the theme taps, which mark a swatch chosen.
+  if (tapper.Tap("blueTheme", "tint").toFrameMs < 0) return false;
   if (kind->tab != nullptr) tapper.Tap(kind->tab);
   for (int i = 0; i < 2 * taps; ++i) {
     if (i == taps) tapper.Count(true);

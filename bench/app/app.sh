@@ -77,16 +77,20 @@ QT_QPA_UPDATE_IDLE_TIME=0 "$BIN/muse_tap_bench" --memory "${MEMORY_TAPS:-200000}
 # no thread of its own it fills them on the calling thread, where the swap's toggle leaves them
 # out of the second count; that count's part inside Mesa's GL entry points is given apart.
 TAP_COUNTS=20
+# Runs of each count: llvmpipe's own work moves by about 1 % between runs of the same build.
+TAP_COUNT_RUNS=3
 note_load tap_instructions
 work="$RESULTS/taps-callgrind"
 mkdir -p "$work"
 for kind in themes generate_npc; do
-  echo "$kind.commands --toggle-collect=glXSwapBuffers --collect-atstart=yes"
-  echo "$kind.swap --collect-atstart=yes"
-done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 4 -L 1 bash -c \
+  for run in $(seq "$TAP_COUNT_RUNS"); do
+    echo "$kind.commands.$run --toggle-collect=glXSwapBuffers --collect-atstart=yes"
+    echo "$kind.swap.$run --collect-atstart=yes"
+  done
+done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 6 -L 1 bash -c \
   'LP_NUM_THREADS=0 QT_QPA_PLATFORM=xcb tests/support/with-x-server.sh valgrind --tool=callgrind \
      --instr-atstart=no "$@" --callgrind-out-file="$WORK/$0.%p.out" "$BIN/muse_tap_bench" \
-     --count "${0%.*}" "$TAPS" 2>&1 >/dev/null | sed -n "s/.*Collected : //p" | sort -n |
+     --count "${0%%.*}" "$TAPS" 2>&1 >/dev/null | sed -n "s/.*Collected : //p" | sort -n |
      tail -n 1 >"$WORK/$0"'
 # The instructions under Mesa's GL entry points in the busiest process of a run.
 in_gl_driver() {
@@ -95,12 +99,19 @@ in_gl_driver() {
       awk '/\[[^ ]*libglapi\.so[^ ]*\]$/ { gsub(",", "", $1); sum += $1 } END { print sum + 0 }'
   done | sort -n | tail -n 1
 }
+# Per tap, the median over the runs of what `figure` prints for each run.
+median_per_tap() {
+  local figure=$1 name=$2
+  for run in $(seq "$TAP_COUNT_RUNS"); do "$figure" "$name.$run"; done | sort -n |
+    sed -n "$(((TAP_COUNT_RUNS + 1) / 2))p" | awk -v taps="$TAP_COUNTS" '{ print int($1 / taps) }'
+}
+collected() { cat "$work/$1"; }
 {
-  echo "{\"taps\": $TAP_COUNTS"
+  echo "{\"taps\": $TAP_COUNTS, \"runs\": $TAP_COUNT_RUNS"
   for kind in themes generate_npc; do
-    echo ", \"$kind\": {\"commands\": $(($(cat "$work/$kind.commands") / TAP_COUNTS)),"
-    echo "  \"commands_in_gl_driver\": $(($(in_gl_driver "$kind.commands") / TAP_COUNTS)),"
-    echo "  \"swap\": $(($(cat "$work/$kind.swap") / TAP_COUNTS))}"
+    echo ", \"$kind\": {\"commands\": $(median_per_tap collected "$kind.commands"),"
+    echo "  \"commands_in_gl_driver\": $(median_per_tap in_gl_driver "$kind.commands"),"
+    echo "  \"swap\": $(median_per_tap collected "$kind.swap")}"
   done
   echo "}"
 } >"$RESULTS/instructions.taps.json"

@@ -144,11 +144,13 @@ void Tapper::Reach(const QPointF& at) {
   if (paced_) Idle();
 }
 
-// Until no frame has come for a while: a mouse's tap hovers the control, which asks for a
-// frame of its own after the tap's, and a counted tap must not count the one before it.
+// Until no frame has been begun or swapped for a while: a mouse's tap hovers the control, which
+// asks for a frame of its own after the tap's, and the screen clears what it announced 5 s after
+// a tap; a counted tap must count neither, nor the rest of a frame begun before it. Under
+// valgrind a tap and its frame take seconds, so the wait outlasts the announcement.
 void Tapper::Quieten() {
-  const std::int64_t quiet = (RUNNING_ON_VALGRIND ? 3000 : 100) * std::int64_t{1'000'000};
-  while (MonotonicNs() - lastSwap_ < quiet) {
+  const std::int64_t quiet = (RUNNING_ON_VALGRIND ? 6000 : 100) * std::int64_t{1'000'000};
+  while (MonotonicNs() - std::max(lastSwap_.load(), syncStart_.load()) < quiet) {
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(quiet / 10'000'000), &loop, &QEventLoop::quit);
     loop.exec();
