@@ -328,21 +328,27 @@ const fitTabs = () => {
 new ResizeObserver(fitTabs).observe(tabList);
 
 // The name keeps to one line, smaller where it is wider than its row, as the Qt app's does:
-// measured whenever it changes or its row changes size.
+// measured whenever it changes or its row changes size. The row's room and font are read only
+// when it changes size (its font grows it too), so that a new name costs no layout of its own.
 const nameRow = document.getElementById("NPCnameRow");
 const nameLabel = document.getElementById("NPCname");
+const nameRoom = { width: 0, font: "" };
 const fitName = () => {
-  const row = getComputedStyle(nameRow);
-  const room = nameRow.clientWidth - parseFloat(row.paddingLeft) - parseFloat(row.paddingRight);
-  measure.font = `${row.fontWeight} ${row.fontSize} ${row.fontFamily}`;
-  const fit = Math.min(1, (0.97 * room) / Math.max(1, measure.measureText(nameLabel.textContent).width)).toFixed(3);
+  measure.font = nameRoom.font;
+  const fit = Math.min(1, (0.97 * nameRoom.width) / Math.max(1, measure.measureText(nameLabel.textContent).width)).toFixed(3);
   if (nameRow.style.getPropertyValue("--name-fit") !== fit) nameRow.style.setProperty("--name-fit", fit);
 };
-new ResizeObserver(fitName).observe(nameRow);
+const measureNameRow = () => {
+  const row = getComputedStyle(nameRow);
+  nameRoom.width = nameRow.clientWidth - parseFloat(row.paddingLeft) - parseFloat(row.paddingRight);
+  nameRoom.font = `${row.fontWeight} ${row.fontSize} ${row.fontFamily}`;
+  fitName();
+};
+new ResizeObserver(measureNameRow).observe(nameRow);
 new MutationObserver(fitName).observe(nameLabel, { childList: true, characterData: true, subtree: true });
 document.fonts.ready.then(() => {
   fitTabs();
-  fitName();
+  measureNameRow();
 });
 
 // The arrow, Home and End keys move between the tabs and open the one they reach.
