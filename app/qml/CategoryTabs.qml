@@ -32,8 +32,9 @@ Item {
     // language moves nothing.
     readonly property var captionSources: [QT_TR_NOOP("Character"), QT_TR_NOOP("Magic item"), QT_TR_NOOP("Place")]
     readonly property var captionsByTab: captionSources.map(source => Translations.everyLanguage("CategoryTabs", source))
-    // Whether the bar and its metrics have their fonts and room: the measures wait for it rather
-    // than load and measure each provisional font on the way.
+    // Whether the bar and its metrics have their fonts and room: the measures and the tabs' widths
+    // wait for it rather than load and measure each provisional font, and share out each
+    // provisional room, on the way.
     property bool complete: false
     // Measured once per text size rather than at every change of width: reading the metrics'
     // font makes each measure follow a new size.
@@ -46,7 +47,7 @@ Item {
     // smaller, all by as much, so that no word breaks; text does not shrink quite in
     // proportion to its size, hence the spare room. A window too short for their lines
     // under the icons makes them smaller as well.
-    readonly property bool compact: room > 0 && widestCaption + iconSize + 3 * tabPadding > tabWidth
+    readonly property bool compact: complete && room > 0 && widestCaption + iconSize + 3 * tabPadding > tabWidth
     readonly property real captionsRoom: room - (count - 1) * spacing - 2 * count * tabPadding
     readonly property real wordsWidth: widestWords.reduce((sum, width) => sum + width, 0)
     readonly property real captionScale: compact ? Math.min(1, captionsRoom / Math.max(1, wordsWidth)) : 1
@@ -55,7 +56,7 @@ Item {
     readonly property real captionSize: !complete ? Theme.controlTextSize : Math.max(8, Math.min(wrapSize, Math.floor(Theme.controlTextSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
     readonly property bool even: !compact || Math.max(...widestWords) * count <= captionsRoom
     readonly property var captionRooms: widestWords.map(word => even ? captionsRoom / count : word * captionScale + Math.max(0, captionsRoom - wordsWidth * captionScale) / count)
-    readonly property var tabWidths: captionRooms.map(width => width + 2 * tabPadding)
+    readonly property var tabWidths: complete ? captionRooms.map(width => width + 2 * tabPadding) : [0, 0, 0]
     readonly property int captionLines: compact ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
 
     signal npcChosen
