@@ -245,14 +245,14 @@
     </message>
 </context>
 <context>
-    <name>ResultCard</name>
+    <name>Headlines</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="97"/>
+        <location filename="../qml/Headlines.qml" line="21"/>
         <source>Magic item</source>
         <translation>Magic item</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="109"/>
+        <location filename="../qml/Headlines.qml" line="33"/>
         <source>Place to visit</source>
         <translation>Place to visit</translation>
     </message>

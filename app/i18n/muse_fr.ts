@@ -245,14 +245,14 @@
     </message>
 </context>
 <context>
-    <name>ResultCard</name>
+    <name>Headlines</name>
     <message>
-        <location filename="../qml/ResultCard.qml" line="97"/>
+        <location filename="../qml/Headlines.qml" line="21"/>
         <source>Magic item</source>
         <translation>Objet magique</translation>
     </message>
     <message>
-        <location filename="../qml/ResultCard.qml" line="109"/>
+        <location filename="../qml/Headlines.qml" line="33"/>
         <source>Place to visit</source>
         <translation>Lieu à visiter</translation>
     </message>

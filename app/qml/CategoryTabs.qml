@@ -32,10 +32,14 @@ Item {
     // language moves nothing.
     readonly property var captionSources: [QT_TR_NOOP("Character"), QT_TR_NOOP("Magic item"), QT_TR_NOOP("Place")]
     readonly property var captionsByTab: captionSources.map(source => Translations.everyLanguage("CategoryTabs", source))
+    // Whether the bar and its metrics have their fonts and room: the measures and the tabs' widths
+    // wait for it rather than load and measure each provisional font, and share out each
+    // provisional room, on the way.
+    property bool complete: false
     // Measured once per text size rather than at every change of width: reading the metrics'
     // font makes each measure follow a new size.
-    readonly property real widestCaption: metrics.font.pixelSize > 0 ? Math.max(...[].concat(...captionsByTab).map(caption => metrics.advanceWidth(caption))) : 0
-    readonly property var widestWords: metrics.font.pixelSize > 0 ? captionsByTab.map(captions => Math.max(iconSize, ...[].concat(...captions.map(caption => caption.split(" "))).map(word => metrics.advanceWidth(word)))) : captionsByTab.map(() => iconSize)
+    readonly property real widestCaption: complete ? Math.max(...[].concat(...captionsByTab).map(caption => metrics.advanceWidth(caption))) : 0
+    readonly property var widestWords: complete ? captionsByTab.map(captions => Math.max(iconSize, ...[].concat(...captions.map(caption => caption.split(" "))).map(word => metrics.advanceWidth(word)))) : captionsByTab.map(() => iconSize)
     // Once the captions no longer fit beside their icons, they go under them and wrap
     // between words, at the system's text size. The tabs share the bar evenly where each
     // holds its widest word so; else each gets that word's width and an even share of what
@@ -43,17 +47,17 @@ Item {
     // smaller, all by as much, so that no word breaks; text does not shrink quite in
     // proportion to its size, hence the spare room. A window too short for their lines
     // under the icons makes them smaller as well.
-    readonly property bool compact: room > 0 && widestCaption + iconSize + 3 * tabPadding > tabWidth
+    readonly property bool compact: complete && room > 0 && widestCaption + iconSize + 3 * tabPadding > tabWidth
     readonly property real captionsRoom: room - (count - 1) * spacing - 2 * count * tabPadding
     readonly property real wordsWidth: widestWords.reduce((sum, width) => sum + width, 0)
     readonly property real captionScale: compact ? Math.min(1, captionsRoom / Math.max(1, wordsWidth)) : 1
     readonly property real wrapSize: captionScale < 1 ? Math.floor(0.95 * Theme.controlTextSize * captionScale) : Theme.controlTextSize
     readonly property real linesRoom: heightRoom - iconSize - 2 - 2 * tabPadding
-    readonly property real captionSize: Math.max(8, Math.min(wrapSize, Math.floor(Theme.controlTextSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
+    readonly property real captionSize: !complete ? Theme.controlTextSize : Math.max(8, Math.min(wrapSize, Math.floor(Theme.controlTextSize * linesRoom / (captionLines * Math.ceil(metrics.height)))))
     readonly property bool even: !compact || Math.max(...widestWords) * count <= captionsRoom
     readonly property var captionRooms: widestWords.map(word => even ? captionsRoom / count : word * captionScale + Math.max(0, captionsRoom - wordsWidth * captionScale) / count)
-    readonly property var tabWidths: captionRooms.map(width => width + 2 * tabPadding)
-    readonly property int captionLines: compact && wrapMetrics.font.pixelSize > 0 ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
+    readonly property var tabWidths: complete ? captionRooms.map(width => width + 2 * tabPadding) : [0, 0, 0]
+    readonly property int captionLines: compact ? Math.max(...captionsByTab.map((captions, tab) => Math.max(...captions.map(caption => linesOf(caption, captionRooms[tab]))))) : 1
 
     signal npcChosen
     signal magicalChosen
@@ -218,6 +222,7 @@ Item {
         }
     }
 
+    Component.onCompleted: complete = true
     implicitHeight: Math.max(npcTab.implicitHeight, magicalTab.implicitHeight, placeTab.implicitHeight)
     Accessible.role: Accessible.PageTabList
 

@@ -45,9 +45,13 @@ Window {
         Motion.readAfterFirstFrame(window);
     }
 
+    // Everything is placed from the window's size, which it has from its creation on, rather
+    // than from its content item's, which only gets it as the window shows: else the whole
+    // screen is laid out once at no size at all and again at its own.
     TintedImage {
         objectName: "background"
-        anchors.fill: parent
+        width: window.width
+        height: window.height
         tags: ["themed"]
         source: "images/background.argb"
         tint: Theme.startMain
@@ -58,8 +62,8 @@ Window {
     Item {
         id: screen
 
-        anchors.fill: parent
-        anchors.bottomMargin: banner.visible ? banner.height : 0
+        width: window.width
+        height: window.height - (banner.visible ? banner.height : 0)
 
         // Return and Enter activate the focused control, as Space does; Escape closes the
         // kept list.
@@ -199,8 +203,8 @@ Window {
     BannerSlot {
         id: banner
 
-        anchors.bottom: parent.bottom
-        width: parent.width
+        y: window.height - height
+        width: window.width
         height: bannerHeight
     }
 }

@@ -29,8 +29,11 @@ Flickable {
         return row.y + (row === name || !stacked ? row.height / 2 : row.captionBottom - lockIcon / 2 - 3);
     }
     // The lock toggles' height: a finger's where they are that far apart, else the least
-    // distance between two of them, so that no two overlap.
+    // distance between two of them, so that no two overlap. A hidden panel places its toggles
+    // only once it shows, rather than again at each text and position its rows take meanwhile.
     readonly property real lockHeight: {
+        if (!visible)
+            return 0;
         const rows = [name, alignmentRow, goalRow, howRow, particularityRow];
         let least = Theme.touchTarget;
         for (let i = 1; i < rows.length; ++i)
@@ -44,7 +47,7 @@ Flickable {
         required property Item row
 
         x: panel.width - panel.lockRoom
-        y: panel.lockCentre(row) - row.y - height / 2
+        y: panel.visible ? panel.lockCentre(row) - row.y - height / 2 : 0
         width: Theme.touchTarget
         height: panel.lockHeight
         disc: panel.lockIcon

@@ -90,7 +90,8 @@ Item {
         }
 
         // The first frame shows the character: the other two are made after it, or as soon as
-        // one is shown.
+        // one is shown, and by their address rather than their type the start does not even read
+        // their documents.
         Loader {
             id: headlines
 
@@ -98,36 +99,11 @@ Item {
 
             anchors.fill: parent
             active: false
-
-            sourceComponent: Item {
-                function toTop() {
-                    magicalPanel.toTop();
-                    placePanel.toTop();
-                }
-
-                HeadlinePanel {
-                    id: magicalPanel
-
-                    objectName: "MagicalPanel"
-                    anchors.fill: parent
-                    caption: qsTr("Magic item")
-                    valueName: "magical"
-                    captionSize: card.captionSize
-                    valueSize: card.headlineSize
-                    captionColor: card.captionColor
-                }
-
-                HeadlinePanel {
-                    id: placePanel
-
-                    objectName: "PlacePanel"
-                    anchors.fill: parent
-                    caption: qsTr("Place to visit")
-                    valueName: "place"
-                    captionSize: card.captionSize
-                    valueSize: card.headlineSize
-                    captionColor: card.captionColor
-                }
+            source: "Headlines.qml"
+            onLoaded: {
+                item.captionSize = Qt.binding(() => card.captionSize);
+                item.valueSize = Qt.binding(() => card.headlineSize);
+                item.captionColor = Qt.binding(() => card.captionColor);
             }
         }
     }

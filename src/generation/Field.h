@@ -113,9 +113,9 @@ inline constexpr std::array kFieldTable{
               &Generator::particularity, names::kParticularityRow, field_indices::kParticularity,
               CaptionKey{"NpcPanel", "Particularity"}},
     FieldInfo{Field::Magical, Card::Item, Shape::Item, names::kMagical, &Generator::magical,
-              names::kMagicalRow, field_indices::kMagical, CaptionKey{"ResultCard", "Magic item"}},
+              names::kMagicalRow, field_indices::kMagical, CaptionKey{"Headlines", "Magic item"}},
     FieldInfo{Field::Place, Card::Place, Shape::Entry, names::kPlace, &Generator::place,
-              names::kPlaceRow, field_indices::kPlace, CaptionKey{"ResultCard", "Place to visit"}},
+              names::kPlaceRow, field_indices::kPlace, CaptionKey{"Headlines", "Place to visit"}},
 };
 
 // The most indices one field holds: the name's.
