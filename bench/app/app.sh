@@ -87,7 +87,7 @@ for kind in themes generate_npc; do
     echo "$kind.commands.$run --toggle-collect=glXSwapBuffers --collect-atstart=yes"
     echo "$kind.swap.$run --collect-atstart=yes"
   done
-done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 6 -L 1 bash -c \
+done | WORK="$work" BIN="$BIN" TAPS="$TAP_COUNTS" xargs -P 12 -L 1 bash -c \
   'LP_NUM_THREADS=0 QT_QPA_PLATFORM=xcb tests/support/with-x-server.sh valgrind --tool=callgrind \
      --instr-atstart=no "$@" --callgrind-out-file="$WORK/$0.%p.out" "$BIN/muse_tap_bench" \
      --count "${0%%.*}" "$TAPS" 2>&1 >/dev/null | sed -n "s/.*Collected : //p" | sort -n |
