@@ -222,7 +222,7 @@ Item {
         }
     }
 
-    Component.onCompleted: complete = true
+    Component.onCompleted: bar.complete = true
     implicitHeight: Math.max(npcTab.implicitHeight, magicalTab.implicitHeight, placeTab.implicitHeight)
     Accessible.role: Accessible.PageTabList
 
