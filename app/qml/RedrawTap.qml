@@ -15,12 +15,13 @@ Pressable {
     required property string text
     // The colour of the flare when the field is redrawn: the card's captions'.
     property color accent: Theme.text
-    property real flare: 0
-    readonly property bool playing: glow.running
+    readonly property bool playing: feedback.item?.playing ?? false
 
     function fire(trigger: string) {
-        if (trigger === "glow")
-            glow.restart();
+        if (trigger !== "glow")
+            return;
+        feedback.active = true;
+        feedback.item.flare();
     }
 
     objectName: field + "Row"
@@ -35,36 +36,52 @@ Pressable {
         Bridge.announce(Accessible.name);
     }
 
-    Rectangle {
+    // The fill under a finger or a mouse and the flare of a redraw: made at the row's first
+    // touch, hover or redraw, which the first frame never shows, and kept from then on.
+    Loader {
+        id: feedback
+
         anchors.fill: parent
-        radius: 8
-        color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : tap.hovered ? 0.07 : 0)
+        active: tap.pressed || tap.hovered || item !== null
 
-        Rectangle {
-            anchors.fill: parent
-            radius: parent.radius
-            color: tap.accent
-            opacity: tap.flare
-        }
-    }
+        sourceComponent: Rectangle {
+            readonly property bool playing: glow.running
 
-    SequentialAnimation {
-        id: glow
+            function flare() {
+                glow.restart();
+            }
 
-        NumberAnimation {
-            target: tap
-            property: "flare"
-            to: 0.35
-            duration: 120
-            easing.type: Easing.OutQuad
-        }
+            radius: 8
+            color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : tap.hovered ? 0.07 : 0)
 
-        NumberAnimation {
-            target: tap
-            property: "flare"
-            to: 0
-            duration: 700
-            easing.type: Easing.InOutQuad
+            Rectangle {
+                id: flash
+
+                anchors.fill: parent
+                radius: parent.radius
+                color: tap.accent
+                opacity: 0
+            }
+
+            SequentialAnimation {
+                id: glow
+
+                NumberAnimation {
+                    target: flash
+                    property: "opacity"
+                    to: 0.35
+                    duration: 120
+                    easing.type: Easing.OutQuad
+                }
+
+                NumberAnimation {
+                    target: flash
+                    property: "opacity"
+                    to: 0
+                    duration: 700
+                    easing.type: Easing.InOutQuad
+                }
+            }
         }
     }
 }
