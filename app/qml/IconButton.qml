@@ -25,9 +25,9 @@ Pressable {
     Accessible.name: text
     Accessible.checkable: checkable
     Accessible.checked: checked
-    z: hovered ? 1 : 0
-
+    // Over its neighbours while hovered, for its tip.
     onHoveredChanged: {
+        z = hovered ? 1 : 0;
         if (hovered)
             button.tipWanted = true;
     }
