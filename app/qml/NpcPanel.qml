@@ -160,10 +160,6 @@ Flickable {
         }
     }
 
-    ScrollMark {
-        panel: panel
-    }
-
     ScrollFade {
         panel: panel
     }
