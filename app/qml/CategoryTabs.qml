@@ -111,13 +111,6 @@ Item {
             fade.duration = active ? 120 : 333;
             fade.start();
         }
-        // Made by the touch, hover or focus it shows.
-        Component.onCompleted: {
-            if (active)
-                activeChanged();
-            if (pressed)
-                pressedChanged();
-        }
         onPressedChanged: {
             if (pressed) {
                 enterDelay.restart();
@@ -182,19 +175,13 @@ Item {
             event.accepted = true;
         }
 
-        // Made at the tab's first touch, hover or keyboard focus, which the first frame never
-        // shows, and kept from then on.
-        Loader {
-            active: tab.pressed || tab.visualFocus || tab.hovered || item !== null
-
-            sourceComponent: Ripple {
-                width: tab.width
-                height: tab.height
-                pressed: tab.pressed
-                anchorPoint: tab.pressPoint
-                active: tab.enabled && (tab.pressed || tab.visualFocus || tab.hovered)
-                color: Theme.ripple
-            }
+        Ripple {
+            width: tab.width
+            height: tab.height
+            pressed: tab.pressed
+            anchorPoint: tab.pressPoint
+            active: tab.enabled && (tab.pressed || tab.visualFocus || tab.hovered)
+            color: Theme.ripple
         }
 
         Item {

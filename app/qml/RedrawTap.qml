@@ -15,13 +15,12 @@ Pressable {
     required property string text
     // The colour of the flare when the field is redrawn: the card's captions'.
     property color accent: Theme.text
-    readonly property bool playing: feedback.item?.playing ?? false
+    property real flare: 0
+    readonly property bool playing: glow.running
 
     function fire(trigger: string) {
-        if (trigger !== "glow")
-            return;
-        feedback.active = true;
-        feedback.item.flare();
+        if (trigger === "glow")
+            glow.restart();
     }
 
     objectName: field + "Row"
@@ -36,52 +35,36 @@ Pressable {
         Bridge.announce(Accessible.name);
     }
 
-    // The fill under a finger or a mouse and the flare of a redraw: made at the row's first
-    // touch, hover or redraw, which the first frame never shows, and kept from then on.
-    Loader {
-        id: feedback
-
+    Rectangle {
         anchors.fill: parent
-        active: tap.pressed || tap.hovered || item !== null
+        radius: 8
+        color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : tap.hovered ? 0.07 : 0)
 
-        sourceComponent: Rectangle {
-            readonly property bool playing: glow.running
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: tap.accent
+            opacity: tap.flare
+        }
+    }
 
-            function flare() {
-                glow.restart();
-            }
+    SequentialAnimation {
+        id: glow
 
-            radius: 8
-            color: Qt.rgba(1, 1, 1, tap.pressed ? 0.16 : tap.hovered ? 0.07 : 0)
+        NumberAnimation {
+            target: tap
+            property: "flare"
+            to: 0.35
+            duration: 120
+            easing.type: Easing.OutQuad
+        }
 
-            Rectangle {
-                id: flash
-
-                anchors.fill: parent
-                radius: parent.radius
-                color: tap.accent
-                opacity: 0
-            }
-
-            SequentialAnimation {
-                id: glow
-
-                NumberAnimation {
-                    target: flash
-                    property: "opacity"
-                    to: 0.35
-                    duration: 120
-                    easing.type: Easing.OutQuad
-                }
-
-                NumberAnimation {
-                    target: flash
-                    property: "opacity"
-                    to: 0
-                    duration: 700
-                    easing.type: Easing.InOutQuad
-                }
-            }
+        NumberAnimation {
+            target: tap
+            property: "flare"
+            to: 0
+            duration: 700
+            easing.type: Easing.InOutQuad
         }
     }
 }
