@@ -25,11 +25,11 @@ Pressable {
     Accessible.name: text
     Accessible.checkable: checkable
     Accessible.checked: checked
-    // Over its neighbours while hovered, for its tip: the button's name over it, made when a mouse
-    // first comes, never at start-up, and from its document's address, which the start does not
-    // read.
+    z: hovered ? 1 : 0
+
+    // The button's name over it, once a mouse has rested on it a moment: made when a mouse first
+    // comes, never at start-up, and from its document's address, which the start does not read.
     onHoveredChanged: {
-        z = hovered ? 1 : 0;
         if (hovered && !tipMade) {
             tipMade = true;
             Qt.createComponent("ButtonTip.qml").createObject(button, {

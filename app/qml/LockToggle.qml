@@ -6,24 +6,16 @@ import Muse
 IconButton {
     // The name of the label the row shows, such as "goal".
     required property string field
+    readonly property var names: ({
+            "NPCname": qsTr("Lock name"),
+            "alignment": qsTr("Lock alignment"),
+            "goal": qsTr("Lock goal"),
+            "how": qsTr("Lock how"),
+            "particularity": qsTr("Lock particularity")
+        })
 
     objectName: field + "Lock"
-    // Only the field's own name is translated, rather than every field's for each toggle.
-    text: {
-        switch (field) {
-        case "NPCname":
-            return qsTr("Lock name");
-        case "alignment":
-            return qsTr("Lock alignment");
-        case "goal":
-            return qsTr("Lock goal");
-        case "how":
-            return qsTr("Lock how");
-        case "particularity":
-            return qsTr("Lock particularity");
-        }
-        return "";
-    }
+    text: names[field] ?? ""
     iconName: checked ? "lock" : "unlock"
     checkable: true
     checked: Bridge.locked.includes(field)
