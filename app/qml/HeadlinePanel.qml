@@ -94,10 +94,6 @@ Flickable {
         }
     }
 
-    ScrollMark {
-        panel: panel
-    }
-
     ScrollFade {
         panel: panel
     }

@@ -11,11 +11,11 @@ Pressable {
     // For a control that is turned on and off: whether it is on.
     property bool checkable: false
     property bool checked: false
-    property bool tipWanted: false
     // The disc and its icon, smaller where the control is given less height than a finger.
     property real disc: Math.min(38 * Theme.zoom, height - 6)
     property real iconSize: Math.min(22 * Theme.zoom, disc - 8)
     property real iconOpacity: 1
+    property bool tipMade: false
 
     implicitWidth: Theme.touchTarget
     implicitHeight: Theme.touchTarget
@@ -27,43 +27,14 @@ Pressable {
     Accessible.checked: checked
     z: hovered ? 1 : 0
 
+    // The button's name over it, once a mouse has rested on it a moment: made when a mouse first
+    // comes, never at start-up, and from its document's address, which the start does not read.
     onHoveredChanged: {
-        if (hovered)
-            button.tipWanted = true;
-    }
-
-    // The button's name over it, once a mouse has rested on it a moment; made when a
-    // mouse first comes, never at start-up.
-    Loader {
-        active: button.tipWanted
-
-        sourceComponent: Rectangle {
-            objectName: "cardTip"
-            x: (button.width - width) / 2
-            y: -height - 6
-            width: name.implicitWidth + 16
-            height: name.implicitHeight + 8
-            radius: 4
-            color: Theme.bannerBackground
-            border.color: Qt.rgba(1, 1, 1, 0.4)
-            visible: button.hovered && !wait.running
-            Accessible.ignored: true
-
-            Timer {
-                id: wait
-
-                interval: 600
-                running: button.hovered
-            }
-
-            Text {
-                id: name
-
-                anchors.centerIn: parent
-                text: button.text
-                color: Theme.text
-                font.pixelSize: Theme.controlTextSize * 0.9
-            }
+        if (hovered && !tipMade) {
+            tipMade = true;
+            Qt.createComponent("ButtonTip.qml").createObject(button, {
+                    "button": button
+                });
         }
     }
 

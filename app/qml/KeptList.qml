@@ -133,10 +133,6 @@ Item {
         }
     }
 
-    ScrollMark {
-        panel: entries
-    }
-
     ScrollFade {
         panel: entries
     }

@@ -24,21 +24,26 @@ Flickable {
     // What a lock toggle shows.
     readonly property real lockIcon: 22 * Theme.zoom
 
-    // Where each row's lock toggle is centred, in the column.
+    // Where each row's lock toggle is centred, in the row.
     function lockCentre(row: Item): real {
-        return row.y + (row === name || !stacked ? row.height / 2 : row.captionBottom - lockIcon / 2 - 3);
+        return row === name || !stacked ? row.height / 2 : row.captionBottom - lockIcon / 2 - 3;
     }
     // The lock toggles' height: a finger's where they are that far apart, else the least
-    // distance between two of them, so that no two overlap. A hidden panel places its toggles
-    // only once it shows, rather than again at each text and position its rows take meanwhile.
-    readonly property real lockHeight: {
-        if (!visible)
-            return 0;
+    // distance between two of them, so that no two overlap. Placed as the panel shows and once the
+    // column has laid its rows out, rather than again at each text and position its rows take
+    // meanwhile; a hidden panel has none.
+    property real lockHeight: 0
+
+    function placeLocks() {
+        if (!visible) {
+            lockHeight = 0;
+            return;
+        }
         const rows = [name, alignmentRow, goalRow, howRow, particularityRow];
         let least = Theme.touchTarget;
         for (let i = 1; i < rows.length; ++i)
-            least = Math.min(least, lockCentre(rows[i]) - lockCentre(rows[i - 1]));
-        return Math.floor(least);
+            least = Math.min(least, rows[i].y + lockCentre(rows[i]) - rows[i - 1].y - lockCentre(rows[i - 1]));
+        lockHeight = Math.floor(least);
     }
 
     // A row's lock toggle, beside it, or beside its caption where the caption is above the value:
@@ -47,7 +52,7 @@ Flickable {
         required property Item row
 
         x: panel.width - panel.lockRoom
-        y: panel.visible ? panel.lockCentre(row) - row.y - height / 2 : 0
+        y: panel.visible ? panel.lockCentre(row) - height / 2 : 0
         width: Theme.touchTarget
         height: panel.lockHeight
         disc: panel.lockIcon
@@ -84,6 +89,7 @@ Flickable {
     contentHeight: column.height
     topMargin: Math.max(0, (height - contentHeight) / 2)
     boundsBehavior: Flickable.StopAtBounds
+    onVisibleChanged: placeLocks()
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Character")
 
@@ -100,6 +106,7 @@ Flickable {
 
         width: panel.width
         spacing: Math.max(panel.valueSize * 0.3, Math.min(panel.valueSize * 1.2, (panel.height - panel.natural) / 5))
+        onPositioningComplete: panel.placeLocks()
 
         // One word on one line: a name too long for it is drawn smaller, in a
         // line of the same height.
@@ -158,10 +165,6 @@ Flickable {
             caption: qsTr("Particularity")
             valueName: "particularity"
         }
-    }
-
-    ScrollMark {
-        panel: panel
     }
 
     ScrollFade {

@@ -1,7 +1,7 @@
 import QtQuick
 
-// The fades of a panel that scrolls, at each edge that cuts its text: at the top once it has
-// scrolled down, at the bottom while more lies below.
+// The signs of a panel that scrolls: its mark, and the fades at each edge that cuts its text, at
+// the top once it has scrolled down, at the bottom while more lies below.
 Item {
     id: edges
 
@@ -26,6 +26,10 @@ Item {
                 color: atTop ? Qt.rgba(edges.edge.r, edges.edge.g, edges.edge.b, 0) : edges.edge
             }
         }
+    }
+
+    ScrollMark {
+        panel: edges.panel
     }
 
     Edge {

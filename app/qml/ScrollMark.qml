@@ -7,13 +7,12 @@ Rectangle {
     required property Flickable panel
 
     objectName: "scrollMark"
-    parent: panel.parent
-    x: panel.x + panel.width + 4
-    y: panel.y + panel.height * Math.max(0, panel.visibleArea.yPosition)
+    // From the corner of the panel's box, which the fades cover: beside it.
+    x: panel.width + 4
+    y: panel.height * Math.max(0, panel.visibleArea.yPosition)
     width: 5
     height: panel.height * Math.min(1, panel.visibleArea.heightRatio)
     radius: 2.5
     color: Theme.text
     opacity: 0.6
-    visible: panel.visible && panel.contentHeight > panel.height + 1
 }

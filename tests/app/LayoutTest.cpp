@@ -67,7 +67,7 @@ QString TextFault(const QQuickItem* text, const QSizeF window) {
 }
 
 // What shows beside `panel` that it scrolls: its mark, and over it the fade at each edge that
-// cuts its text. Null for a fade not shown, or not made while the panel does not scroll.
+// cuts its text. Null for a sign not shown, or not made while the panel does not scroll.
 struct ScrollSigns {
   const QQuickItem* mark = nullptr;
   const QQuickItem* topFade = nullptr;
@@ -82,9 +82,9 @@ ScrollSigns SignsOf(const QQuickItem* panel) {
   ScrollSigns signs;
   for (QQuickItem* sibling : panel->parentItem()->childItems()) {
     if (sibling->property("panel").value<QQuickItem*>() != panel) continue;
-    if (sibling->objectName() == "scrollMark") signs.mark = Shown(sibling);
     if (auto* fades = Shown(sibling->property("item").value<QQuickItem*>())) {
       for (const QQuickItem* edge : fades->childItems()) {
+        if (edge->objectName() == "scrollMark") signs.mark = Shown(edge);
         if (edge->objectName() == "topFade") signs.topFade = Shown(edge);
         if (edge->objectName() == "bottomFade") signs.bottomFade = Shown(edge);
       }
