@@ -22,8 +22,10 @@ const ms = (value) => `${value.toFixed(value < 10 ? 2 : 1)} ms`;
 const mib = (kib) => `${(kib / 1024).toFixed(1)} MiB`;
 const mega = (count) => `${(count / 1e6).toFixed(1)} M`;
 const times = (ratio) => `${ratio.toFixed(2)}×`;
-const within = (ratio, limit) =>
-  ratio <= limit ? "yes" : `no, ${((ratio / limit - 1) * 100).toFixed(0)} % over`;
+const within = (ratio, limit) => {
+  const over = (ratio / limit - 1) * 100;
+  return ratio <= limit ? "yes" : `no, ${over.toFixed(over < 1 ? 1 : 0)} % over`;
+};
 
 const { text, same_look: sameLook, app } = startup;
 const startRatio = app.median_ms / sameLook.median_ms;
