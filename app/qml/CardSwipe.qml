@@ -16,7 +16,7 @@ DragHandler {
     yAxis.enabled: false
     onActiveTranslationChanged: {
         if (active)
-            travelled = activeTranslation.x;
+            swipe.travelled = activeTranslation.x;
     }
     onActiveChanged: {
         if (active || Math.abs(travelled) < 48)
@@ -25,6 +25,6 @@ DragHandler {
             back();
         else
             forward();
-        travelled = 0;
+        swipe.travelled = 0;
     }
 }
