@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 RESULTS=$1
+mkdir -p "$RESULTS"
 BIN=build/bench/bench/app
 STARTS=21
 COUNTS=3

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 RESULTS=$1
+mkdir -p "$RESULTS"
 BIN=build/arm64-bench/bench/app
 STARTS=7
 export QT_QPA_PLATFORM=offscreen

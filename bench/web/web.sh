@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 RESULTS=$1
+mkdir -p "$RESULTS"
 
 cmake --preset web-bench >/dev/null
 cmake --build --preset web-bench -j "${JOBS:-$(nproc)}" >/dev/null
