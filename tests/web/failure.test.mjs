@@ -106,6 +106,8 @@ describe("failure screen", () => {
     // The page's load waits for the file held back.
     const loaded = page.goto(app.url);
     await page.waitForFunction(() => document.getElementById("loadFailure"));
+    // Read as a person first sees it: the browser paints nothing before the style sheet is in.
+    await page.waitForFunction(() => document.querySelector('link[rel="stylesheet"]')?.sheet);
     await assertFailure(page, "waiting", { seconds: 20 });
     release();
     await loaded;
