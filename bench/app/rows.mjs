@@ -134,7 +134,8 @@ for (const [kind, soft] of Object.entries(taps.kinds)) {
       .join("; "),
     `${floorText(tapFloors.sameLook)}; ${floorText(tapFloors.bare)}`,
     hardRatio
-      ? `${times(hardRatio)} the same-look floor's (OpenGL, 99th); ${times(bareRatio)} the bare window's`
+      ? `${times(hardRatio)} the same-look floor's (OpenGL, 99th)` +
+        (bareRatio ? `; ${times(bareRatio)} the bare window's` : "")
       : "",
     `99th on OpenGL ≤ ${TAP_LIMIT}× the same-look floor's`,
     hardRatio ? within(hardRatio, TAP_LIMIT) : "not measured",
